@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Kinds of log message, as the analytics forwarding and the simulation's error count see them.
+enum class LogType : int32_t { Log = 0, Warning = 1, Error = 2, Assert = 3, Exception = 4 };
+
+/// The engine's log: every message goes to standard error (unless muted) and to every hook.
+/// Hooks may be added from any thread; they are called on the thread that logs.
+class Log {
+public:
+    using Hook = std::function<void(std::string_view text, std::string_view stackTrace, LogType type)>;
+
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Exception(std::string_view text);
+    /// Logs an assertion message when `condition` is false; returns `condition`.
+    static bool Assert(bool condition, std::string_view text);
+    static void Write(LogType type, std::string_view text);
+
+    /// Adds a hook called for every message; returns a token for RemoveHook.
+    static uint64_t AddHook(Hook hook);
+    static void RemoveHook(uint64_t token);
+
+    /// Messages below this type are not printed (hooks still see them). Default: Log.
+    static void SetPrintLevel(LogType lowest);
+    /// Turns printing to standard error off or on; hooks are unaffected.
+    static void SetMuted(bool muted);
+};
+
+/// Adds a hook for the lifetime of this object.
+class ScopedLogHook {
+public:
+    explicit ScopedLogHook(Log::Hook hook) : _token(Log::AddHook(std::move(hook))) {}
+    ~ScopedLogHook() { Log::RemoveHook(_token); }
+    ScopedLogHook(const ScopedLogHook&) = delete;
+    ScopedLogHook& operator=(const ScopedLogHook&) = delete;
+
+private:
+    uint64_t _token;
+};
+
+} // namespace engine
