@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+#include <memory>
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Scene;
+class Transform;
+
+/// Base of every scene behaviour. Each phase is an empty virtual; a component overrides only
+/// what it uses. The scene calls the phases in creation order (see Scene::Tick).
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    Scene& scene() const;
+    const engine::Time& time() const;
+    engine::Random& random() const;
+
+    /// The component's own enabled flag. Changing it calls OnEnable or OnDisable when the object is active.
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// True between OnEnable and OnDisable: enabled, awake and on an object active in the hierarchy.
+    bool IsActiveAndEnabled() const { return _live; }
+
+    /// Runs `routine` at once up to its first wait; the scene resumes it later. Ends with the component
+    /// (disable or destroy). Starting on an inactive component logs a warning and returns an empty id.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(Coroutine coroutine);
+    void StopAllCoroutines();
+
+    template <class T>
+    T* GetComponent() const;
+
+    /// Keeps a weak reference alive as long as the owning object is in the scene (see Ref).
+    std::weak_ptr<const void> LifeToken() const;
+
+    // Phases, in the order the scene calls them.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+    /// Trigger contacts, delivered by the physics step to the components of both objects.
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _live = false;
+    bool _started = false;
+    bool _startQueued = false;
+    bool _destroyed = false;
+};
+
+} // namespace engine
+
+#include "engine/core/GameObject.h"
+
+template <class T>
+T* engine::Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}

@@ -1,0 +1,37 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string objectName, int32_t instanceId)
+    : name(std::move(objectName)), _scene(&scene), _instanceId(instanceId), _transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    component->_gameObject = this;
+    Component& attached = *component;
+    _components.push_back(std::move(component));
+    _scene->RegisterComponent(attached);
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    RefreshHierarchyActivity();
+}
+
+void GameObject::RefreshHierarchyActivity() {
+    const Transform* parent = _transform.Parent();
+    const bool activeInHierarchy = _activeSelf && (parent == nullptr || parent->gameObject().ActiveInHierarchy());
+    if (activeInHierarchy == _activeInHierarchy) return;
+    _activeInHierarchy = activeInHierarchy;
+    // By index: a component's OnEnable may add components to this object.
+    for (size_t i = 0; i < _components.size(); ++i) _scene->RefreshLiveState(*_components[i]);
+    // A copy: an OnEnable may re-parent children.
+    const std::vector<Transform*> children = _transform.Children();
+    for (Transform* child : children) child->gameObject().RefreshHierarchyActivity();
+}
+
+} // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/core/Transform.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Scene;
+
+/// An object of the scene: a name, an active flag, a transform and components.
+/// Created by Scene::CreateGameObject; removed at the end of the frame in which it is destroyed.
+class GameObject {
+public:
+    GameObject(Scene& scene, std::string objectName, int32_t instanceId);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    std::string tag;
+    int32_t layer = 0;
+
+    Transform& transform() { return _transform; }
+    const Transform& transform() const { return _transform; }
+    Scene& scene() const { return *_scene; }
+    /// Unique within the process, never reused.
+    int32_t InstanceId() const { return _instanceId; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    /// Shows or hides the object and its children; components get OnEnable / OnDisable.
+    void SetActive(bool active);
+    /// True once Scene::Destroy was called on this object or an ancestor.
+    bool IsDestroyed() const { return _destroyed; }
+
+    /// Adds a component. In a running scene it is set up (Awake, OnEnable) at once, unless the
+    /// object is being built from a template, in which case set-up follows the build.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : _components) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : _components) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        }
+        return found;
+    }
+
+    /// Searches this object, then its children depth first; inactive objects only if asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
+        for (const Transform* child : _transform.Children()) {
+            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren(found, includeInactive);
+        return found;
+    }
+
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &_transform; t != nullptr; t = t->Parent()) {
+            if (T* found = t->gameObject().GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    std::weak_ptr<const void> LifeToken() const { return _life; }
+
+private:
+    friend class Scene;
+    friend class Transform;
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !_activeInHierarchy) return;
+        for (T* own : GetComponents<T>()) found.push_back(own);
+        for (const Transform* child : _transform.Children()) child->gameObject().CollectInChildren(found, includeInactive);
+    }
+
+    void Attach(std::unique_ptr<Component> component);
+    void RefreshHierarchyActivity();
+
+    Scene* _scene;
+    int32_t _instanceId;
+    Transform _transform;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::shared_ptr<const int> _life = std::make_shared<const int>(0);
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _destroyed = false;
+};
+
+} // namespace engine
+
+#include "engine/core/Component.h"

@@ -1,0 +1,120 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <string>
+
+namespace engine {
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& entry : _entries) {
+        if (entry->handle) entry->handle.destroy();
+    }
+}
+
+Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return {};
+    handle.promise().scheduler = this;
+    _entries.push_back(std::make_unique<Entry>(Entry{++_lastId, &owner, handle}));
+    const uint64_t id = _entries.back()->id;
+    // Resume through a stable pointer: the routine may start further routines, growing the list.
+    Entry* entry = _entries.back().get();
+    Resume(*entry);
+    const bool stillRunning = entry->handle != nullptr;
+    if (_passDepth == 0) Compact();
+    return stillRunning ? Coroutine{id} : Coroutine{};
+}
+
+void RoutineScheduler::Stop(Coroutine coroutine) {
+    for (auto& entry : _entries) {
+        if (entry->id != coroutine.id) continue;
+        entry->stopped = true;
+        if (!entry->running) Finish(*entry);
+        return;
+    }
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    for (auto& entry : _entries) {
+        if (entry->owner != &owner || entry->stopped) continue;
+        entry->stopped = true;
+        if (!entry->running) Finish(*entry);
+    }
+}
+
+void RoutineScheduler::Finish(Entry& entry) {
+    entry.stopped = true;
+    if (entry.handle) {
+        entry.handle.destroy();
+        entry.handle = {};
+    }
+}
+
+void RoutineScheduler::Resume(Entry& entry) {
+    if (entry.stopped || !entry.handle) return;
+    entry.running = true;
+    entry.handle.promise().wait = RoutineWait::None;
+    entry.handle.resume();
+    entry.running = false;
+    auto& promise = entry.handle.promise();
+    if (promise.exception) {
+        try {
+            std::rethrow_exception(promise.exception);
+        } catch (const std::exception& error) {
+            Log::Exception(std::string("Routine threw: ") + error.what());
+        } catch (...) {
+            Log::Exception("Routine threw an unknown exception");
+        }
+        Finish(entry);
+        return;
+    }
+    // A routine that stopped itself, or ran to its end, is freed now that it has suspended.
+    if (entry.stopped || entry.handle.done()) Finish(entry);
+}
+
+void RoutineScheduler::ResumeWhere(RoutineWait wait) {
+    ++_passDepth;
+    // Routines started during the pass already ran to their first wait; they are not resumed again.
+    const size_t count = _entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        Entry& entry = *_entries[i];
+        if (entry.stopped || !entry.handle) continue;
+        const auto& promise = entry.handle.promise();
+        if (promise.wait != wait) continue;
+        bool due = false;
+        switch (wait) {
+        case RoutineWait::Seconds:
+            due = _time.frameCount >= promise.resumeFrame && static_cast<double>(_time.time) >= promise.resumeTime;
+            break;
+        case RoutineWait::NextFrame: due = _time.frameCount >= promise.resumeFrame; break;
+        case RoutineWait::EndOfFrame: due = _time.frameCount >= promise.resumeFrame; break;
+        case RoutineWait::FixedUpdate: due = _time.fixedStepCount >= promise.resumeFixedStep; break;
+        case RoutineWait::None: break;
+        }
+        if (due) Resume(entry);
+    }
+    --_passDepth;
+    if (_passDepth == 0) Compact();
+}
+
+void RoutineScheduler::Compact() {
+    std::erase_if(_entries, [](const std::unique_ptr<Entry>& entry) { return !entry->handle; });
+}
+
+void RoutineScheduler::ResumeAfterFixedStep() { ResumeWhere(RoutineWait::FixedUpdate); }
+
+void RoutineScheduler::ResumeAfterUpdate() {
+    ResumeWhere(RoutineWait::NextFrame);
+    ResumeWhere(RoutineWait::Seconds);
+}
+
+void RoutineScheduler::ResumeAtEndOfFrame() { ResumeWhere(RoutineWait::EndOfFrame); }
+
+size_t RoutineScheduler::RunningCount() const {
+    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(),
+                                             [](const auto& entry) { return entry->handle != nullptr; }));
+}
+
+} // namespace engine

@@ -1,0 +1,263 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <string>
+
+namespace engine {
+namespace {
+
+Scene* activeScene = nullptr;
+std::atomic<int32_t> nextInstanceId{1};
+
+// A phase that throws is logged and play goes on, as no exception may cross the frame loop.
+template <class Call>
+void Guarded(Component& component, const char* phase, Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Exception(std::string(phase) + " of '" + component.gameObject().name + "' threw: " + error.what());
+    } catch (...) {
+        Log::Exception(std::string(phase) + " of '" + component.gameObject().name + "' threw an unknown exception");
+    }
+}
+
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().Children()) CollectSubtree(child->gameObject(), out);
+}
+
+} // namespace
+
+Scene::Scene(uint64_t seed) : random(seed), _routines(time), _previousActive(activeScene) { activeScene = this; }
+
+Scene::~Scene() {
+    Teardown();
+    // Components are freed while the systems they registered with still exist.
+    _objects.clear();
+    _systems.clear();
+    if (activeScene == this) activeScene = _previousActive;
+}
+
+Scene* Scene::Active() { return activeScene; }
+
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+    _objects.push_back(std::make_unique<GameObject>(*this, std::move(name), nextInstanceId++));
+    GameObject& object = *_objects.back();
+    if (parent != nullptr) object.transform().SetParent(parent, false);
+    return object;
+}
+
+GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent) {
+    ++_buildDepth;
+    GameObject& root = objectTemplate(*this);
+    if (parent != nullptr) root.transform().SetParent(parent, false);
+    --_buildDepth;
+    if (!SetUpDeferred()) FlushSetUp();
+    return root;
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object._destroyed) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* member : subtree) {
+        member->_destroyed = true;
+        for (auto& component : member->_components) component->_destroyed = true;
+    }
+    _destroyQueue.push_back(&object);
+}
+
+void Scene::RegisterComponent(Component& component) {
+    _components.push_back(&component);
+    if (SetUpDeferred()) {
+        _pendingSetUp.push_back(&component);
+    } else {
+        RefreshLiveState(component);
+    }
+}
+
+void Scene::RefreshLiveState(Component& component) {
+    if (component._destroyed || _tornDown) return;
+    GameObject& object = component.gameObject();
+    if (!component._awoken) {
+        if (SetUpDeferred() || !object.ActiveInHierarchy()) return;
+        component._awoken = true;
+        Guarded(component, "Awake", [&] { component.Awake(); });
+    }
+    const bool shouldLive = component._enabled && object.ActiveInHierarchy() && !component._destroyed;
+    if (shouldLive && !component._live) {
+        component._live = true;
+        Guarded(component, "OnEnable", [&] { component.OnEnable(); });
+        if (!component._started && !component._startQueued) {
+            component._startQueued = true;
+            _startQueue.push_back(&component);
+        }
+    } else if (!shouldLive && component._live) {
+        component._live = false;
+        Guarded(component, "OnDisable", [&] { component.OnDisable(); });
+        _routines.StopAll(component);
+    }
+}
+
+void Scene::FlushSetUp() {
+    while (!_pendingSetUp.empty()) {
+        std::vector<Component*> pending;
+        pending.swap(_pendingSetUp);
+        for (Component* component : pending) RefreshLiveState(*component);
+    }
+}
+
+void Scene::FlushStarts() {
+    while (!_startQueue.empty()) {
+        std::vector<Component*> queue;
+        queue.swap(_startQueue);
+        for (Component* component : queue) {
+            component->_startQueued = false;
+            if (component->_destroyed || component->_started || !component->_live) continue;
+            component->_started = true;
+            Guarded(*component, "Start", [&] { component->Start(); });
+        }
+    }
+}
+
+void Scene::Start() {
+    if (_started) return;
+    _started = true;
+    FlushSetUp();
+    FlushStarts();
+}
+
+template <class Phase>
+void Scene::ForEachLive(Phase phase, bool startedOnly) {
+    // Components added during the pass wait for the next frame (and their Start).
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (component->_destroyed || !component->_live || (startedOnly && !component->_started)) continue;
+        phase(*component);
+    }
+}
+
+void Scene::Tick(float dt) {
+    if (!_started) Start();
+    FlushSetUp();
+    FlushStarts();
+
+    time.unscaledDeltaTime = dt;
+    const float frameDelta = std::clamp(dt, 0.0f, time.maximumDeltaTime) * time.timeScale;
+    ++time.frameCount;
+    _timeAccumulated += frameDelta;
+
+    // 1. Fixed steps catch the fixed clock up with the frame clock.
+    constexpr double Tolerance = 1e-7;
+    while (_fixedTimeAccumulated + time.fixedDeltaTime <= _timeAccumulated + Tolerance) {
+        _fixedTimeAccumulated += time.fixedDeltaTime;
+        ++time.fixedStepCount;
+        time.inFixedTimeStep = true;
+        time.fixedTime = static_cast<float>(_fixedTimeAccumulated);
+        time.time = time.fixedTime;
+        time.deltaTime = time.fixedDeltaTime;
+        ForEachLive([](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }, true);
+        for (auto& system : _systems) system->FixedStep(time.fixedDeltaTime);
+        _routines.ResumeAfterFixedStep();
+        time.inFixedTimeStep = false;
+    }
+
+    time.time = static_cast<float>(_timeAccumulated);
+    time.deltaTime = frameDelta;
+    // Components created during the fixed steps start before their first Update.
+    FlushSetUp();
+    FlushStarts();
+
+    // 2. Update, tweens, then routines waiting for a frame or for seconds.
+    ForEachLive([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); }, true);
+    for (auto& system : _systems) system->AfterUpdate(frameDelta);
+    _routines.ResumeAfterUpdate();
+
+    // 3. LateUpdate.
+    ForEachLive([](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); }, true);
+    for (auto& system : _systems) system->AfterLateUpdate(frameDelta);
+
+    // 4. Drawing, 5. end of frame, 6. removal of destroyed objects.
+    if (onDraw) onDraw();
+    _routines.ResumeAtEndOfFrame();
+    RemoveDestroyed();
+}
+
+void Scene::SetPaused(bool paused) {
+    ForEachLive([paused](Component& c) { Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); },
+                false);
+}
+
+void Scene::Quit() {
+    if (_quitting) return;
+    _quitting = true;
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (!component->_awoken || component->_destroyed) continue;
+        Guarded(*component, "OnApplicationQuit", [&] { component->OnApplicationQuit(); });
+    }
+    Teardown();
+}
+
+void Scene::RemoveDestroyed() {
+    while (!_destroyQueue.empty()) {
+        std::vector<GameObject*> roots;
+        roots.swap(_destroyQueue);
+        std::vector<GameObject*> doomed;
+        for (GameObject* root : roots) CollectSubtree(*root, doomed);
+        // Every OnDisable before any OnDestroy, as the objects go together.
+        for (GameObject* object : doomed) {
+            for (auto& component : object->_components) {
+                if (!component->_live) continue;
+                component->_live = false;
+                Guarded(*component, "OnDisable", [&] { component->OnDisable(); });
+                _routines.StopAll(*component);
+            }
+        }
+        for (GameObject* object : doomed) {
+            for (auto& component : object->_components) {
+                if (component->_awoken) Guarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
+                _routines.StopAll(*component);
+            }
+        }
+        for (GameObject* root : roots) root->transform().SetParent(nullptr, true);
+        const auto isDestroyed = [](const Component* c) { return c->_destroyed; };
+        std::erase_if(_components, isDestroyed);
+        std::erase_if(_pendingSetUp, isDestroyed);
+        std::erase_if(_startQueue, isDestroyed);
+        std::erase_if(_objects, [](const std::unique_ptr<GameObject>& object) { return object->_destroyed; });
+    }
+}
+
+void Scene::Teardown() {
+    if (_tornDown) return;
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (!component->_live) continue;
+        component->_live = false;
+        Guarded(*component, "OnDisable", [&] { component->OnDisable(); });
+        _routines.StopAll(*component);
+    }
+    _tornDown = true;
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (component->_awoken) Guarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
+        _routines.StopAll(*component);
+    }
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (const auto& object : _objects) {
+        if (!object->_destroyed && object->name == name) return object.get();
+    }
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/core/Time.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+/// A factory that builds a new object tree in the scene and returns its root.
+using ObjectTemplate = std::function<GameObject&(Scene&)>;
+
+/// Owns the objects, components, systems, routines, time and random numbers of one world.
+/// One call of Tick is one rendered frame:
+///   1. fixed steps (FixedUpdate of every component, then each system's FixedStep — physics —, then
+///      routines waiting for the fixed step), at most Time::maximumDeltaTime of them;
+///   2. Update, then systems' AfterUpdate (tweens), then routines waiting for a frame or for seconds;
+///   3. LateUpdate, then systems' AfterLateUpdate;
+///   4. the draw callback (windowed only);
+///   5. routines waiting for the end of the frame;
+///   6. objects destroyed during the frame are removed.
+class Scene {
+public:
+    explicit Scene(uint64_t seed = 1);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// The most recently created scene that still exists; singletons live in it.
+    static Scene* Active();
+
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    /// Builds an object tree from a template; its components are set up once the template returns.
+    GameObject& Instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr);
+    /// Marks an object and its children for removal at the end of the frame.
+    void Destroy(GameObject& object);
+
+    /// Sets up every component (Awake, then OnEnable), then starts them all (Start). Call once,
+    /// after the world is built and before the first Tick.
+    void Start();
+    bool IsStarted() const { return _started; }
+    /// Plays one frame of `dt` seconds.
+    void Tick(float dt);
+    /// Delivers OnApplicationPause to every component.
+    void SetPaused(bool paused);
+    /// Delivers OnApplicationQuit to every component, then disables and destroys everything.
+    void Quit();
+    bool IsQuitting() const { return _quitting; }
+    /// True once every component has been disabled and destroyed (by Quit or the destructor).
+    bool IsTornDown() const { return _tornDown; }
+
+    /// Called in step 4 of every frame; the window sets it to draw.
+    std::function<void()> onDraw;
+
+    Time time;
+    Random random;
+    RoutineScheduler& routines() { return _routines; }
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* component : _components) {
+            if (component == nullptr || component->_destroyed) continue;
+            if (!includeInactive && !component->gameObject().ActiveInHierarchy()) continue;
+            if (auto* typed = dynamic_cast<T*>(component)) return typed;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Component* component : _components) {
+            if (component == nullptr || component->_destroyed) continue;
+            if (!includeInactive && !component->gameObject().ActiveInHierarchy()) continue;
+            if (auto* typed = dynamic_cast<T*>(component)) found.push_back(typed);
+        }
+        return found;
+    }
+
+    /// First object with this name (active or not), or null.
+    GameObject* Find(std::string_view name) const;
+    size_t ObjectCount() const { return _objects.size(); }
+
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(*this, std::forward<Args>(args)...);
+        T& ref = *system;
+        _systemsByType[std::type_index(typeid(T))] = system.get();
+        _systems.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        auto it = _systemsByType.find(std::type_index(typeid(T)));
+        return it == _systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    template <class T>
+    T& GetOrAddSystem() {
+        if (T* existing = GetSystem<T>()) return *existing;
+        return AddSystem<T>();
+    }
+
+    /// Per-type singleton record: the instance and whether the application began to quit for it.
+    struct SingletonSlot {
+        Component* instance = nullptr;
+        std::weak_ptr<const void> life;
+        bool quitting = false;
+    };
+    SingletonSlot& Singleton(std::type_index type) { return _singletons[type]; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void RegisterComponent(Component& component);
+    void RefreshLiveState(Component& component);
+    bool SetUpDeferred() const { return !_started || _buildDepth > 0; }
+    void FlushSetUp();
+    void FlushStarts();
+    void RemoveDestroyed();
+    void RemoveObject(GameObject& object);
+    void Teardown();
+    template <class Phase>
+    void ForEachLive(Phase phase, bool startedOnly);
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _components;
+    std::vector<Component*> _pendingSetUp;
+    std::vector<Component*> _startQueue;
+    std::vector<GameObject*> _destroyQueue;
+    std::vector<std::unique_ptr<SceneSystem>> _systems;
+    std::unordered_map<std::type_index, SceneSystem*> _systemsByType;
+    std::unordered_map<std::type_index, SingletonSlot> _singletons;
+    RoutineScheduler _routines;
+    double _timeAccumulated = 0.0;
+    double _fixedTimeAccumulated = 0.0;
+    int _buildDepth = 0;
+    bool _started = false;
+    bool _quitting = false;
+    bool _tornDown = false;
+    Scene* _previousActive = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Component-wise division where a zero scale gives zero instead of infinity.
+Vector3 DivideScale(Vector3 value, Vector3 scale) {
+    const auto divide = [](float v, float by) { return by == 0.0f ? 0.0f : v / by; };
+    return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
+}
+
+} // namespace
+
+Vector3 Transform::Position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::Rotation() const {
+    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    const Quaternion normalized = glm::normalize(rotation);
+    _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * normalized) : normalized;
+}
+
+Vector3 Transform::LossyScale() const {
+    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+}
+
+Matrix4 Transform::LocalToWorldMatrix() const {
+    Matrix4 local = glm::mat4_cast(_localRotation);
+    local[0] *= _localScale.x;
+    local[1] *= _localScale.y;
+    local[2] *= _localScale.z;
+    local[3] = Vector4(_localPosition, 1.0f);
+    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    const Vector3 inParent = _localPosition + _localRotation * (_localScale * localPoint);
+    return _parent ? _parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    const Vector3 inParent = _parent ? _parent->InverseTransformPoint(worldPoint) : worldPoint;
+    const Vector3 unrotated = glm::inverse(_localRotation) * (inParent - _localPosition);
+    return DivideScale(unrotated, _localScale);
+}
+
+void Transform::LookAt(Vector3 worldPoint, Vector3 up) {
+    const Vector3 direction = worldPoint - Position();
+    if (glm::length(direction) < 1e-6f) return;
+    SetRotation(LookRotation(direction, up));
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->_parent) {
+        if (t == &ancestor) return true;
+    }
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == _parent) return;
+    if (parent != nullptr && parent->IsChildOf(*this)) {
+        Log::Assert(false, "Transform::SetParent: a transform cannot become a child of its own descendant");
+        return;
+    }
+    const Vector3 position = Position();
+    const Quaternion rotation = Rotation();
+    const Vector3 scale = LossyScale();
+    if (_parent != nullptr) std::erase(_parent->_children, this);
+    _parent = parent;
+    if (_parent != nullptr) _parent->_children.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(position);
+        SetRotation(rotation);
+        _localScale = DivideScale(scale, _parent ? _parent->LossyScale() : Vector3(1.0f));
+    }
+    // Under an inactive parent the object stops being active in the hierarchy, and back.
+    _gameObject->RefreshHierarchyActivity();
+}
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+/// Position, rotation and scale of a game object, relative to its parent.
+/// World values are derived from the parent chain on every call.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _gameObject(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *_gameObject; }
+
+    Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    Quaternion LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(Quaternion rotation) { _localRotation = glm::normalize(rotation); }
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    /// Local Euler angles in degrees (x pitch, y yaw, z roll), each in [0, 360).
+    Vector3 LocalEulerAngles() const { return EulerFromQuaternion(_localRotation); }
+    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = QuaternionFromEuler(degrees); }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 EulerAngles() const { return EulerFromQuaternion(Rotation()); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(QuaternionFromEuler(degrees)); }
+    /// World scale as the product of the local scales up the chain (ignores rotation skew).
+    Vector3 LossyScale() const;
+
+    Vector3 Forward() const { return Rotation() * engine::Forward(); }
+    Vector3 Right() const { return Rotation() * engine::Right(); }
+    Vector3 Up() const { return Rotation() * engine::Up(); }
+
+    Matrix4 LocalToWorldMatrix() const;
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    Vector3 TransformDirection(Vector3 localDirection) const { return Rotation() * localDirection; }
+
+    /// Moves by `delta` in world space.
+    void Translate(Vector3 delta) { SetPosition(Position() + delta); }
+    /// Turns so that forward points at `worldPoint`.
+    void LookAt(Vector3 worldPoint, Vector3 up = engine::Up());
+
+    Transform* Parent() const { return _parent; }
+    /// Re-parents; with `worldPositionStays` the world position, rotation and scale are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Transform& GetChild(int index) const { return *_children.at(static_cast<size_t>(index)); }
+    const std::vector<Transform*>& Children() const { return _children; }
+    bool IsChildOf(const Transform& ancestor) const;
+
+private:
+    GameObject* _gameObject;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    Vector3 _localPosition{0.0f};
+    Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 _localScale{1.0f};
+};
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/core/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Listener {
+    std::vector<std::string>* journal;
+    std::string name;
+    void OnValue(int value) { journal->push_back(name + ":" + std::to_string(value)); }
+    void OnOther(int value) { journal->push_back(name + "-other:" + std::to_string(value)); }
+};
+
+TEST(Event, HandlersRunInTheOrderAdded) {
+    std::vector<std::string> journal;
+    Listener a{&journal, "a"}, b{&journal, "b"};
+    engine::Event<int> event;
+    event.Add(&b, &Listener::OnValue);
+    event.Add(&a, &Listener::OnValue);
+    event.Add([&](int v) { journal.push_back("lambda:" + std::to_string(v)); });
+    event.Invoke(7);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b:7", "a:7", "lambda:7"}));
+}
+
+TEST(Event, RemoveMatchesObjectAndMethodAndTakesTheLastDuplicate) {
+    std::vector<std::string> journal;
+    Listener a{&journal, "a"}, b{&journal, "b"};
+    engine::Event<int> event;
+    event.Add(&a, &Listener::OnValue);
+    event.Add(&a, &Listener::OnOther);
+    event.Add(&b, &Listener::OnValue);
+    event.Add(&a, &Listener::OnValue);
+    event.Remove(&a, &Listener::OnValue);
+    event.Remove(&b, &Listener::OnOther); // never added: nothing happens
+    event.Invoke(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:1", "a-other:1", "b:1"}));
+
+    const engine::EventToken token = event.Add([&](int) { journal.push_back("token"); });
+    event.Remove(token);
+    journal.clear();
+    event.Invoke(2);
+    EXPECT_EQ(journal.size(), 3u);
+}
+
+TEST(Event, InvokeRunsOverASnapshot) {
+    std::vector<std::string> journal;
+    engine::Event<> event;
+    engine::EventToken second;
+    event.Add([&] {
+        journal.push_back("first");
+        event.Remove(second); // removed during the run: still called this time
+        event.Add([&] { journal.push_back("added"); }); // added during the run: not called this time
+    });
+    second = event.Add([&] { journal.push_back("second"); });
+    event.Invoke();
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "second"}));
+    journal.clear();
+    event.Invoke();
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST(Event, ReferenceArgumentsReachHandlersUncopied) {
+    struct Record {
+        int value = 0;
+    } record;
+    engine::Event<Record&> event;
+    event.Invoke(record); // no handlers: nothing happens
+    event.Add([](Record& r) { r.value += 1; });
+    event.Add([](Record& r) { r.value *= 10; });
+    event.Invoke(record);
+    EXPECT_EQ(record.value, 10);
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+#include "engine/core/Scene.h"
+
+#include "tests/support/CapturedLog.h"
+#include "tests/support/Recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::Recorder;
+using Journal = std::vector<std::string>;
+
+Journal Only(const Journal& journal, const std::string& phase) {
+    Journal filtered;
+    for (const auto& entry : journal) {
+        if (entry.ends_with("." + phase)) filtered.push_back(entry);
+    }
+    return filtered;
+}
+
+TEST(Scene, StartSetsEveryComponentUpBeforeStartingAny) {
+    Journal journal;
+    engine::Scene scene;
+    scene.CreateGameObject("a").AddComponent<Recorder>(journal);
+    scene.CreateGameObject("b").AddComponent<Recorder>(journal);
+    EXPECT_TRUE(journal.empty()) << "nothing runs before Start";
+    scene.Start();
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start"}));
+}
+
+TEST(Scene, FrameRunsPhasesInOrder) {
+    Journal journal;
+    engine::Scene scene;
+    scene.CreateGameObject("a").AddComponent<Recorder>(journal);
+    scene.CreateGameObject("b").AddComponent<Recorder>(journal);
+    scene.Start();
+    journal.clear();
+    scene.onDraw = [&] { journal.push_back("draw"); };
+    scene.Tick(0.02f);
+    EXPECT_EQ(journal, (Journal{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
+                                "b.LateUpdate", "draw"}));
+}
+
+TEST(Scene, FixedStepsFollowGameTime) {
+    struct Case {
+        float dt;
+        int frames;
+        int expectedSteps;
+    };
+    const Case cases[] = {
+        {1.0f / 60.0f, 60, 50}, // 60 fps: five steps every six frames
+        {0.02f, 10, 10},
+        {0.05f, 4, 10},
+        {2.0f, 1, 16}, // a long frame is cut to the maximum delta time
+        {0.0f, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dt " << c.dt);
+        Journal journal;
+        engine::Scene scene;
+        scene.CreateGameObject("a").AddComponent<Recorder>(journal);
+        for (int i = 0; i < c.frames; ++i) scene.Tick(c.dt);
+        EXPECT_EQ(static_cast<int>(Only(journal, "FixedUpdate").size()), c.expectedSteps);
+        EXPECT_EQ(scene.time.frameCount, c.frames);
+    }
+}
+
+TEST(Scene, FixedUpdateSeesFixedDeltaTime) {
+    struct Probe : engine::Component {
+        std::vector<float> fixed, frame;
+        void FixedUpdate() override { fixed.push_back(time().deltaTime); }
+        void Update() override { frame.push_back(time().deltaTime); }
+    };
+    engine::Scene scene;
+    auto& probe = scene.CreateGameObject("p").AddComponent<Probe>();
+    scene.Tick(0.05f);
+    ASSERT_EQ(probe.fixed.size(), 2u);
+    EXPECT_FLOAT_EQ(probe.fixed[0], 0.02f);
+    ASSERT_EQ(probe.frame.size(), 1u);
+    EXPECT_FLOAT_EQ(probe.frame[0], 0.05f);
+    EXPECT_FLOAT_EQ(scene.time.time, 0.05f);
+}
+
+TEST(Scene, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdateNextFrame) {
+    Journal journal;
+    struct Spawner : engine::Component {
+        Journal* journal;
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            scene().CreateGameObject("late").AddComponent<Recorder>(*journal);
+        }
+    };
+    engine::Scene scene;
+    scene.CreateGameObject("spawner").AddComponent<Spawner>().journal = &journal;
+    scene.Tick(0.005f);
+    EXPECT_EQ(journal, (Journal{"late.Awake", "late.OnEnable"}));
+    scene.Tick(0.005f);
+    EXPECT_EQ(journal, (Journal{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST(Scene, SetActiveCascadesToChildrenAndSkipsInactiveObjects) {
+    Journal journal;
+    engine::Scene scene;
+    auto& parent = scene.CreateGameObject("parent");
+    auto& child = scene.CreateGameObject("child", &parent.transform());
+    parent.AddComponent<Recorder>(journal);
+    child.AddComponent<Recorder>(journal);
+    scene.Start();
+    journal.clear();
+
+    parent.SetActive(false);
+    EXPECT_EQ(journal, (Journal{"parent.OnDisable", "child.OnDisable"}));
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    journal.clear();
+    scene.Tick(0.02f);
+    EXPECT_TRUE(journal.empty());
+
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"parent.OnEnable", "child.OnEnable"}));
+}
+
+TEST(Scene, ObjectCreatedInactiveIsSetUpOnlyWhenActivated) {
+    Journal journal;
+    engine::Scene scene;
+    auto& object = scene.CreateGameObject("sleeper");
+    object.SetActive(false);
+    object.AddComponent<Recorder>(journal);
+    scene.Start();
+    scene.Tick(0.02f);
+    EXPECT_TRUE(journal.empty());
+    object.SetActive(true);
+    scene.Tick(0.02f);
+    EXPECT_EQ(Only(journal, "Awake").size(), 1u);
+    EXPECT_EQ(Only(journal, "Start").size(), 1u);
+}
+
+TEST(Scene, DisabledComponentIsAwokenButNotEnabledOrStarted) {
+    Journal journal;
+    engine::Scene scene;
+    auto& recorder = scene.CreateGameObject("a").AddComponent<Recorder>(journal);
+    recorder.SetEnabled(false);
+    scene.Tick(0.02f);
+    EXPECT_EQ(journal, (Journal{"a.Awake"}));
+    recorder.SetEnabled(true);
+    scene.Tick(0.02f);
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST(Scene, DestroyedObjectsLeaveAtTheEndOfTheFrame) {
+    Journal journal;
+    struct Destroyer : engine::Component {
+        engine::GameObject* target = nullptr;
+        void Update() override {
+            if (target) scene().Destroy(*target);
+            target = nullptr;
+        }
+    };
+    engine::Scene scene;
+    auto& destroyer = scene.CreateGameObject("destroyer").AddComponent<Destroyer>();
+    auto& victim = scene.CreateGameObject("victim");
+    victim.AddComponent<Recorder>(journal);
+    scene.CreateGameObject("child", &victim.transform()).AddComponent<Recorder>(journal);
+    scene.Start();
+    const engine::Ref<engine::GameObject> ref(&victim);
+    journal.clear();
+    destroyer.target = &victim;
+    scene.onDraw = [&] { journal.push_back(ref ? "draw (victim alive)" : "draw (victim gone)"); };
+    scene.Tick(0.01f);
+    EXPECT_EQ(journal, (Journal{"draw (victim alive)", "victim.OnDisable", "child.OnDisable", "victim.OnDestroy",
+                                "child.OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(scene.Find("victim"), nullptr);
+    EXPECT_EQ(scene.ObjectCount(), 1u);
+}
+
+TEST(Scene, TemplateComponentsAreSetUpAfterTheBuildWiresThem) {
+    struct Needy : engine::Component {
+        engine::GameObject* wired = nullptr;
+        bool sawWiring = false;
+        void Awake() override { sawWiring = wired != nullptr; }
+    };
+    engine::Scene scene;
+    scene.Start();
+    const engine::ObjectTemplate makeNeedy = [](engine::Scene& s) -> engine::GameObject& {
+        auto& root = s.CreateGameObject("needy");
+        auto& needy = root.AddComponent<Needy>();
+        needy.wired = &s.CreateGameObject("part", &root.transform());
+        return root;
+    };
+    auto& first = scene.Instantiate(makeNeedy);
+    auto& second = scene.Instantiate(makeNeedy);
+    EXPECT_TRUE(first.GetComponent<Needy>()->sawWiring);
+    EXPECT_NE(first.InstanceId(), second.InstanceId());
+    EXPECT_NE(first.InstanceId(), first.transform().GetChild(0).gameObject().InstanceId());
+}
+
+TEST(Scene, ThrowingPhaseIsLoggedAndPlayGoesOn) {
+    struct Thrower : engine::Component {
+        int updates = 0;
+        void Update() override {
+            ++updates;
+            throw std::runtime_error("boom");
+        }
+    };
+    testsupport::CapturedLog log;
+    engine::Scene scene;
+    auto& thrower = scene.CreateGameObject("t").AddComponent<Thrower>();
+    scene.Tick(0.01f);
+    scene.Tick(0.01f);
+    EXPECT_EQ(thrower.updates, 2);
+    EXPECT_EQ(log.Count(engine::LogType::Exception, "boom"), 2);
+}
+
+TEST(Scene, QuitDisablesThenDestroysEverything) {
+    Journal journal;
+    {
+        engine::Scene scene;
+        scene.CreateGameObject("a").AddComponent<Recorder>(journal);
+        scene.CreateGameObject("b").AddComponent<Recorder>(journal);
+        scene.Start();
+        journal.clear();
+        scene.Quit();
+        EXPECT_EQ(journal, (Journal{"a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy"}));
+    }
+    EXPECT_EQ(journal.size(), 4u) << "the destructor does not tear down twice";
+}
+
+} // namespace

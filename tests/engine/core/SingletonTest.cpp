@@ -1,0 +1,50 @@
+#include "engine/core/Singleton.h"
+
+#include <gtest/gtest.h>
+
+namespace game_test {
+
+class Keeper : public engine::Singleton<Keeper> {
+public:
+    int awakes = 0;
+    void Awake() override {
+        Singleton::Awake();
+        ++awakes;
+    }
+};
+
+TEST(Singleton, FindsTheSceneInstanceOrCreatesANamedOne) {
+    {
+        engine::Scene scene;
+        auto& placed = scene.CreateGameObject("placed").AddComponent<Keeper>();
+        EXPECT_EQ(Keeper::Instance(), &placed);
+    }
+    engine::Scene scene;
+    scene.Start();
+    Keeper* created = Keeper::Instance();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->gameObject().name, "Keeper (singleton)");
+    EXPECT_EQ(created->awakes, 1);
+    EXPECT_EQ(Keeper::Instance(), created);
+}
+
+TEST(Singleton, SecondInstanceDestroysItsOwnObject) {
+    engine::Scene scene;
+    auto& first = scene.CreateGameObject("first").AddComponent<Keeper>();
+    auto& second = scene.CreateGameObject("second").AddComponent<Keeper>();
+    scene.Start();
+    scene.Tick(0.01f);
+    EXPECT_EQ(Keeper::Instance(), &first);
+    EXPECT_EQ(scene.Find("second"), nullptr);
+    (void)second;
+}
+
+TEST(Singleton, ReturnsNothingOnceTheApplicationQuits) {
+    engine::Scene scene;
+    scene.CreateGameObject("keeper").AddComponent<Keeper>();
+    scene.Start();
+    scene.Quit();
+    EXPECT_EQ(Keeper::Instance(), nullptr);
+}
+
+} // namespace game_test
