@@ -151,6 +151,8 @@ void Scene::Tick(float dt) {
     const float frameDelta = std::clamp(dt, 0.0f, time.maximumDeltaTime) * time.timeScale;
     ++time.frameCount;
     _timeAccumulated += frameDelta;
+    time.deltaTime = frameDelta;
+    for (auto& system : _systems) system->BeginFrame(frameDelta);
 
     // 1. Fixed steps catch the fixed clock up with the frame clock.
     constexpr double Tolerance = 1e-7;

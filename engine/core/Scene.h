@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 
 #include <functional>
@@ -22,6 +23,7 @@ using ObjectTemplate = std::function<GameObject&(Scene&)>;
 
 /// Owns the objects, components, systems, routines, time and random numbers of one world.
 /// One call of Tick is one rendered frame:
+///   0. systems' BeginFrame (input);
 ///   1. fixed steps (FixedUpdate of every component, then each system's FixedStep — physics —, then
 ///      routines waiting for the fixed step), at most Time::maximumDeltaTime of them;
 ///   2. Update, then systems' AfterUpdate (tweens), then routines waiting for a frame or for seconds;
@@ -64,6 +66,7 @@ public:
 
     Time time;
     Random random;
+    Screen screen;
     RoutineScheduler& routines() { return _routines; }
 
     template <class T>

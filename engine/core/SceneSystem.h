@@ -13,6 +13,8 @@ public:
     SceneSystem(const SceneSystem&) = delete;
     SceneSystem& operator=(const SceneSystem&) = delete;
 
+    /// At the start of every frame, before the fixed steps (input is read here).
+    virtual void BeginFrame(float dt) { (void)dt; }
     /// After every component's FixedUpdate, once per fixed step; `dt` is the fixed step.
     virtual void FixedStep(float dt) { (void)dt; }
     /// After every component's Update, before routines resume.
