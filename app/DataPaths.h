@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/store/PreferenceStore.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// The player's data directory: `option` if given, else $DEEPHAUL_DATA_DIR, else
+/// $XDG_DATA_HOME/deephaul, else ~/.local/share/deephaul. Empty when none can be found.
+std::filesystem::path ResolveDataDir(const std::string& option);
+
+/// The preference store of a data directory.
+std::filesystem::path StorePath(const std::filesystem::path& dataDir);
+
+/// Opens the store of `dataDir`. For reading only, a store that does not exist yet is an empty
+/// one in memory, so looking never creates files. Nothing, with `error` set, when the directory
+/// cannot be made.
+std::optional<engine::PreferenceStore> OpenStore(const std::filesystem::path& dataDir, bool forWriting,
+                                                 std::string& error);
+
+} // namespace app

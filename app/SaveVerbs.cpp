@@ -1,0 +1,113 @@
+// `deephaul save`: the player's progress record as the game loads it, as JSON, and back.
+
+#include "app/DataPaths.h"
+#include "app/Verb.h"
+#include "engine/core/Scene.h"
+#include "game/data/PlayerStatsJson.h"
+#include "game/managers/SaveGameManager.h"
+#include "game/managers/StatsManager.h"
+#include "game/world/ContentFiles.h"
+#include "game/world/LevelsExpReader.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+namespace app {
+namespace {
+
+struct SaveSettings {
+    std::string file;
+};
+
+// The save manager reads and writes the store for a submarine standing at `position`; until the
+// world exists the authored start is the origin.
+struct SaveScene {
+    engine::Scene scene;
+    engine::GameObject& submarine = scene.CreateGameObject("Submarine");
+    game::SaveGameManager& saves = scene.CreateGameObject("SaveGameManager").AddComponent<game::SaveGameManager>();
+
+    explicit SaveScene(engine::PreferenceStore& store) {
+        saves.SetStore(&store);
+        saves.SetPlayerTransform(&submarine);
+    }
+};
+
+std::optional<game::LevelsExpSO> LoadLevelsExp(std::string& error) {
+    const std::filesystem::path path = game::ContentDirectory() / "levels-exp.json";
+    const std::optional<std::string> text = game::ReadTextFile(path, error);
+    if (!text) return std::nullopt;
+    return game::ReadLevelsExp(*text, path.string(), error);
+}
+
+int Show(const CommonOptions& options, const std::string& outFile) {
+    std::string error;
+    std::optional<engine::PreferenceStore> store = OpenStore(ResolveDataDir(options.dataDir), false, error);
+    if (!store) return Fail(error);
+    const std::optional<game::LevelsExpSO> levels = LoadLevelsExp(error);
+    if (!levels) return Fail(error);
+
+    SaveScene world(*store);
+    game::PlayerStatsData data = world.saves.Load();
+    data.SetMaxExp(game::StatsManager::ExpGoal(&*levels, data.AccountLevel()));
+    const std::string json = game::PlayerStatsToJson(data) + "\n";
+    if (outFile.empty()) {
+        std::fputs(json.c_str(), stdout);
+        return 0;
+    }
+    // Written beside the target and renamed over it, so a failed export leaves no half file.
+    const std::filesystem::path target(outFile);
+    const std::filesystem::path partial = target.string() + ".partial";
+    {
+        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+        if (!(file << json) || !file.flush()) return Fail(outFile + ": cannot be written");
+    }
+    std::error_code failure;
+    std::filesystem::rename(partial, target, failure);
+    if (failure) return Fail(outFile + ": cannot be written (" + failure.message() + ")");
+    return 0;
+}
+
+int Import(const CommonOptions& options, const std::string& inFile) {
+    std::string error;
+    const std::optional<std::string> text = game::ReadTextFile(inFile, error);
+    if (!text) return Fail(error);
+    const std::optional<game::PlayerStatsData> data = game::PlayerStatsFromJson(*text, inFile, error);
+    if (!data) return Fail(error + "; nothing was changed");
+
+    std::optional<engine::PreferenceStore> store = OpenStore(ResolveDataDir(options.dataDir), true, error);
+    if (!store) return Fail(error);
+    SaveScene world(*store);
+    world.submarine.transform().SetPosition({data->PlayerPosition().x, 0.0f, data->PlayerPosition().y});
+    world.saves.Save(*data);
+    if (store->HasUnsavedChanges()) return Fail(store->Path().string() + ": the store could not be saved");
+    return 0;
+}
+
+} // namespace
+
+void AddSaveVerbs(CLI::App& app, CommonOptions& options, Invocation& invocation) {
+    const auto settings = std::make_shared<SaveSettings>();
+    CLI::App& save = *app.add_subcommand("save", "Show, export and import the player's progress");
+    save.require_subcommand(1);
+
+    CLI::App& show = *save.add_subcommand("show", "The progress record as one JSON object");
+    AddDataDirOption(show, options);
+    show.callback([&options, &invocation] { invocation.run = [&options] { return Show(options, {}); }; });
+
+    CLI::App& exportVerb = *save.add_subcommand("export", "Write the progress record to FILE as JSON");
+    AddDataDirOption(exportVerb, options);
+    exportVerb.add_option("file", settings->file, "The JSON file to write")->required();
+    exportVerb.callback([&options, &invocation, settings] {
+        invocation.run = [&options, settings] { return Show(options, settings->file); };
+    });
+
+    CLI::App& importVerb = *save.add_subcommand("import", "Check FILE and store it as the progress record");
+    AddDataDirOption(importVerb, options);
+    importVerb.add_option("file", settings->file, "A JSON file as `save export` writes it")->required();
+    importVerb.callback([&options, &invocation, settings] {
+        invocation.run = [&options, settings] { return Import(options, settings->file); };
+    });
+}
+
+} // namespace app

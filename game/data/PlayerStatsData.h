@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace game {
+
+/// The player's progress record. A freshly constructed record is all zeros with empty maps; the
+/// save loader fills both maps with a key for every enumeration value. Only StatsManager writes
+/// the live record; everyone else reads it.
+class PlayerStatsData {
+public:
+    /// Balance per CurrencyEnum value, in key order.
+    using CurrencyMap = std::map<int32_t, uint64_t>;
+    /// Level per ModifiersEnum value, in key order.
+    using ModifiersMap = std::map<int32_t, int32_t>;
+
+    /// Position on the horizontal plane: x is world X, y is world Z.
+    engine::Vector2 PlayerPosition() const { return _playerPosition; }
+    void SetPlayerPosition(engine::Vector2 position) { _playerPosition = position; }
+
+    /// Level of the boat; the `playerLevel` argument of the extra upgrade formulas.
+    int32_t BoatLevel() const { return _boatLevel; }
+    void SetBoatLevel(int32_t level) { _boatLevel = level; }
+
+    /// Account level, raised by experience.
+    int32_t AccountLevel() const { return _accountLevel; }
+    void SetAccountLevel(int32_t level) { _accountLevel = level; }
+
+    /// Experience needed to finish the current account level; derived, never saved.
+    uint64_t MaxExp() const { return _maxExp; }
+    void SetMaxExp(uint64_t exp) { _maxExp = exp; }
+
+    /// Balances by CurrencyEnum value.
+    const CurrencyMap& CurrencyData() const { return _currencyData; }
+    CurrencyMap& CurrencyData() { return _currencyData; }
+    void SetCurrencyData(CurrencyMap data) { _currencyData = std::move(data); }
+
+    /// Upgrade levels by ModifiersEnum value.
+    const ModifiersMap& ModifiersData() const { return _modifiersData; }
+    ModifiersMap& ModifiersData() { return _modifiersData; }
+    void SetModifiersData(ModifiersMap data) { _modifiersData = std::move(data); }
+
+private:
+    engine::Vector2 _playerPosition{0.0f, 0.0f};
+    int32_t _boatLevel = 0;
+    int32_t _accountLevel = 0;
+    uint64_t _maxExp = 0;
+    CurrencyMap _currencyData;
+    ModifiersMap _modifiersData;
+};
+
+} // namespace game

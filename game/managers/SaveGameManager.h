@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
+#include "game/data/PlayerStatsData.h"
+
+#include <string>
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace game {
+
+/// Keeps the player's progress record in the preference store: builds it at start-up, writes the
+/// whole record on request and the submarine's position once a second.
+class SaveGameManager : public engine::Singleton<SaveGameManager> {
+public:
+    SaveGameManager();
+
+    /// The submarine whose position is saved and whose place gives the defaults of `Load`.
+    void SetPlayerTransform(engine::GameObject* player) { _playerTransform = player; }
+    /// The store to read and write; without one, Load gives a new player's record and Save does nothing.
+    void SetStore(engine::PreferenceStore* store) { _store = store; }
+
+    /// A new record built from the store; absent keys take a new player's values.
+    PlayerStatsData Load();
+    /// Writes the whole record (and the live submarine position) and asks the store to persist it.
+    void Save(const PlayerStatsData& data);
+    /// Writes the submarine's world X and Z to the store, without persisting it.
+    void SavePlayerPosition();
+
+    void Awake() override;
+
+private:
+    engine::Routine PositionSaverCor();
+
+    engine::Ref<engine::GameObject> _playerTransform;
+    engine::PreferenceStore* _store = nullptr;
+    const std::string _accountLevelID = "ACCOUNT_LEVEL_KEY";
+    const std::string _boatLevelID = "BOAT_LEVEL_KEY";
+    const std::string _currenciesID = "CURRENCIES_KEY";
+    const std::string _modifiersID = "MODIFIERS_KEY";
+    const std::string _playerPosXID = "PLAYER_POS_X_KEY";
+    const std::string _playerPosZID = "PLAYER_POS_Z_KEY";
+    std::string _str;
+    engine::WaitForSeconds _delay;
+};
+
+} // namespace game

@@ -1,0 +1,115 @@
+#include "game/utils/JsonFields.h"
+
+#include <cmath>
+#include <limits>
+
+namespace game::json_fields {
+namespace {
+
+[[noreturn]] void Fail(const std::string& path, std::string expected) {
+    throw JsonFieldError{path.empty() ? "(top level)" : path, std::move(expected)};
+}
+
+// The member `key`, or a failure saying what was expected there and that it is missing.
+const Json& Present(const Json& object, std::string_view key, const std::string& path, const char* expected) {
+    RequireObject(object, path);
+    const auto it = object.find(key);
+    if (it == object.end()) Fail(Member(path, key), std::string(expected) + " (missing)");
+    return *it;
+}
+
+constexpr const char* Int32Text = "a 32-bit integer";
+constexpr const char* UInt64Text = "an integer from 0 to 18446744073709551615";
+constexpr const char* FloatText = "a finite number";
+
+} // namespace
+
+std::string Member(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+std::string Element(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
+
+const Json& RequireObject(const Json& value, const std::string& path) {
+    if (!value.is_object()) Fail(path, "an object");
+    return value;
+}
+
+const Json& RequireArray(const Json& value, const std::string& path) {
+    if (!value.is_array()) Fail(path, "an array");
+    return value;
+}
+
+const Json& Field(const Json& object, std::string_view key, const std::string& path) {
+    return Present(object, key, path, "a value");
+}
+
+int32_t ToInt32(const Json& value, const std::string& path) {
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
+            return static_cast<int32_t>(value.get<uint64_t>());
+        }
+    } else if (value.is_number_integer()) {
+        const int64_t number = value.get<int64_t>();
+        if (number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max()) {
+            return static_cast<int32_t>(number);
+        }
+    }
+    Fail(path, Int32Text);
+}
+
+uint64_t ToUInt64(const Json& value, const std::string& path) {
+    if (!value.is_number_unsigned()) Fail(path, UInt64Text);
+    return value.get<uint64_t>();
+}
+
+float ToFloat(const Json& value, const std::string& path) {
+    if (!value.is_number()) Fail(path, FloatText);
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) Fail(path, FloatText);
+    return static_cast<float>(number);
+}
+
+bool ToBool(const Json& value, const std::string& path) {
+    if (!value.is_boolean()) Fail(path, "true or false");
+    return value.get<bool>();
+}
+
+std::string ToString(const Json& value, const std::string& path) {
+    if (!value.is_string()) Fail(path, "a string");
+    return value.get<std::string>();
+}
+
+int32_t Int32(const Json& object, std::string_view key, const std::string& path) {
+    return ToInt32(Present(object, key, path, Int32Text), Member(path, key));
+}
+uint64_t UInt64(const Json& object, std::string_view key, const std::string& path) {
+    return ToUInt64(Present(object, key, path, UInt64Text), Member(path, key));
+}
+float Float(const Json& object, std::string_view key, const std::string& path) {
+    return ToFloat(Present(object, key, path, FloatText), Member(path, key));
+}
+bool Bool(const Json& object, std::string_view key, const std::string& path) {
+    return ToBool(Present(object, key, path, "true or false"), Member(path, key));
+}
+std::string String(const Json& object, std::string_view key, const std::string& path) {
+    return ToString(Present(object, key, path, "a string"), Member(path, key));
+}
+const Json& Array(const Json& object, std::string_view key, const std::string& path) {
+    return RequireArray(Present(object, key, path, "an array"), Member(path, key));
+}
+const Json& Object(const Json& object, std::string_view key, const std::string& path) {
+    return RequireObject(Present(object, key, path, "an object"), Member(path, key));
+}
+
+std::string ParseErrorText(std::string_view sourceName, const Json::parse_error& failure, size_t prefixBytes) {
+    // The parser counts the offending byte from 1.
+    const size_t offset = failure.byte > prefixBytes ? failure.byte - 1 - prefixBytes : 0;
+    return std::string(sourceName) + ": not valid JSON at byte " + std::to_string(offset);
+}
+
+std::string FieldErrorText(std::string_view sourceName, const JsonFieldError& fault) {
+    return std::string(sourceName) + ": " + fault.path + ": expected " + fault.expected;
+}
+
+} // namespace game::json_fields

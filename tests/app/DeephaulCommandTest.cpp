@@ -1,0 +1,104 @@
+#include "tests/support/CommandRunner.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+class DeephaulCommand : public testing::Test {
+protected:
+    testsupport::CommandResult Run(const std::string& arguments) {
+        return testsupport::RunCommand(std::string(DEEPHAUL_BINARY) + " " + arguments + " --data-dir '" +
+                                           dir.Path().string() + "'",
+                                       dir.Path() / "stderr.txt");
+    }
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream stream(text);
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        return lines;
+    }
+    void WriteFile(const std::string& name, const std::string& text) { std::ofstream(dir.Path() / name) << text; }
+
+    testsupport::TempDir dir;
+};
+
+TEST_F(DeephaulCommand, EconomyTableHasOneLinePerKindBoatAndLevel) {
+    const auto result = Run("economy table");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 30u * 6u * 30u);
+    EXPECT_EQ(lines.front(), "Catching_Speed\t1\t0\t5\t16");
+    EXPECT_EQ(lines.back(), "Empty\t30\t5\t0\t0");
+
+    const auto narrow = Lines(Run("economy table --levels 2-3 --boat 1-1").out);
+    ASSERT_EQ(narrow.size(), 30u * 2u);
+    EXPECT_EQ(narrow[0].substr(0, 18), "Catching_Speed\t2\t1");
+    EXPECT_EQ(narrow[1].substr(0, 18), "Catching_Speed\t3\t1");
+}
+
+TEST_F(DeephaulCommand, BadArgumentsFailOnStandardError) {
+    for (const char* arguments : {"economy table --levels 9-1", "economy table --boat x", "economy format -5",
+                                  "economy offers", "prefs set KEY", "prefs set KEY --int 1 --string a", "nosuchverb"}) {
+        SCOPED_TRACE(arguments);
+        const auto result = Run(arguments);
+        EXPECT_NE(result.status, 0);
+        EXPECT_FALSE(result.err.empty());
+    }
+}
+
+TEST_F(DeephaulCommand, EconomyFormatOffersAndReward) {
+    EXPECT_EQ(Run("economy format 0 999 1500 18446744073709551615").out, "0\n999\n1.5K\n18.4Qi\n");
+    const auto offers = Lines(Run("economy offers --level 5").out);
+    ASSERT_EQ(offers.size(), 11u);
+    EXPECT_EQ(offers.front(), "None\t0\t0");
+    EXPECT_EQ(offers[1].substr(0, 5), "Soft\t");
+    EXPECT_EQ(Run("economy reward --speed 3 --rods 2").status, 0);
+}
+
+TEST_F(DeephaulCommand, PrefsSetGetListDeleteReachTheFile) {
+    EXPECT_EQ(Run("prefs list").out, "");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.sqlite")) << "looking must not create the store";
+    ASSERT_EQ(Run("prefs set COUNT --int 42").status, 0);
+    ASSERT_EQ(Run("prefs set RATIO --float 0.25").status, 0);
+    ASSERT_EQ(Run("prefs set NAME --string 'a\tb'").status, 0);
+    EXPECT_EQ(Run("prefs get COUNT").out, "42\n");
+    EXPECT_EQ(Run("prefs list").out, "COUNT\tint\t42\nNAME\tstring\ta\\tb\nRATIO\tfloat\t0.25\n");
+    ASSERT_EQ(Run("prefs delete COUNT").status, 0);
+    const auto missing = Run("prefs get COUNT");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "deephaul: no such key: COUNT\n");
+    EXPECT_EQ(Run("prefs delete COUNT").status, 1);
+}
+
+TEST_F(DeephaulCommand, SaveExportImportRoundTripAndMalformedFilesChangeNothing) {
+    const auto fresh = Run("save show");
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    EXPECT_EQ(fresh.out.rfind(R"({"AccountLevel":0,"BoatLevel":1,"PlayerPosition":[0.0,0.0],"MaxExp":)", 0), 0u);
+
+    WriteFile("progress.json", R"({"AccountLevel":2,"BoatLevel":3,"PlayerPosition":[4.5,-6.0],)"
+                               R"("Currencies":{"Soft":1234,"Hard":7},"Modifiers":{"Speed":5}})");
+    ASSERT_EQ(Run("save import '" + (dir.Path() / "progress.json").string() + "'").status, 0);
+    const std::string imported = Run("save show").out;
+    EXPECT_NE(imported.find(R"("AccountLevel":2,"BoatLevel":3,"PlayerPosition":[4.5,-6.0])"), std::string::npos);
+    EXPECT_NE(imported.find(R"("Soft":1234,"Hard":7)"), std::string::npos);
+    EXPECT_NE(imported.find(R"("Speed":5)"), std::string::npos);
+
+    ASSERT_EQ(Run("save export '" + (dir.Path() / "copy.json").string() + "'").status, 0);
+    std::ifstream copy(dir.Path() / "copy.json");
+    std::ostringstream copied;
+    copied << copy.rdbuf();
+    EXPECT_EQ(copied.str(), imported);
+
+    WriteFile("broken.json", R"({"AccountLevel":"two","BoatLevel":3})");
+    const auto rejected = Run("save import '" + (dir.Path() / "broken.json").string() + "'");
+    EXPECT_EQ(rejected.status, 1);
+    EXPECT_NE(rejected.err.find("AccountLevel: expected a 32-bit integer; nothing was changed"), std::string::npos);
+    EXPECT_EQ(Run("save show").out, imported);
+}
+
+} // namespace
