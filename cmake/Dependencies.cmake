@@ -18,4 +18,6 @@ if(DEEPHAUL_TESTS)
 endif()
 if(DEEPHAUL_BENCH)
   find_package(benchmark REQUIRED)
+  # The peer of the physics broadphase benchmark (Box2D's dynamic tree); only bench_physics links it.
+  pkg_check_modules(BOX2D REQUIRED IMPORTED_TARGET box2d)
 endif()

@@ -1,0 +1,248 @@
+#include "game/world/ContentReader.h"
+
+#include "game/enums/AreaObjectEnum.h"
+#include "game/enums/CurrencyEnum.h"
+#include "game/enums/EnumNames.h"
+#include "game/utils/JsonFields.h"
+#include "game/world/ContentFiles.h"
+#include "game/world/LevelsExpReader.h"
+
+namespace game {
+namespace {
+
+using namespace json_fields;
+
+constexpr const char* LevelsExpFile = "levels-exp.json";
+constexpr const char* PriceTableFile = "price-table.json";
+constexpr const char* CurrenciesFile = "currencies.json";
+constexpr const char* FishFile = "fish.json";
+constexpr const char* WorldFile = "world.json";
+
+engine::Vector3 Vector3Of(const Json& object, std::string_view key, const std::string& path) {
+    const Json& value = Array(object, key, path);
+    const std::string place = Member(path, key);
+    if (value.size() != 3) throw JsonFieldError{place, "an array of three numbers [x, y, z]"};
+    return {ToFloat(value[0], Element(place, 0)), ToFloat(value[1], Element(place, 1)),
+            ToFloat(value[2], Element(place, 2))};
+}
+
+engine::Vector4 ColorOf(const Json& object, std::string_view key, const std::string& path) {
+    const Json& value = Array(object, key, path);
+    const std::string place = Member(path, key);
+    if (value.size() != 4) throw JsonFieldError{place, "an array of four numbers [r, g, b, a] from 0 to 1"};
+    engine::Vector4 color;
+    for (int i = 0; i < 4; ++i) {
+        color[i] = ToFloat(value[static_cast<size_t>(i)], Element(place, static_cast<size_t>(i)));
+        if (color[i] < 0.0f || color[i] > 1.0f) throw JsonFieldError{Element(place, static_cast<size_t>(i)), "a number from 0 to 1"};
+    }
+    return color;
+}
+
+template <NamedEnum E>
+E EnumOf(const Json& object, std::string_view key, const std::string& path, const char* what) {
+    const std::string name = String(object, key, path);
+    if (const std::optional<E> value = FromString<E>(name)) return *value;
+    throw JsonFieldError{Member(path, key), std::string(what) + " name (not '" + name + "')"};
+}
+
+float PositiveFloat(const Json& object, std::string_view key, const std::string& path) {
+    const float value = Float(object, key, path);
+    if (value <= 0.0f) throw JsonFieldError{Member(path, key), "a number above 0"};
+    return value;
+}
+
+float NonNegativeFloat(const Json& object, std::string_view key, const std::string& path) {
+    const float value = Float(object, key, path);
+    if (value < 0.0f) throw JsonFieldError{Member(path, key), "a number of 0 or more"};
+    return value;
+}
+
+ContentLook LookOf(const Json& object, const std::string& path) {
+    const Json& look = Object(object, "Look", path);
+    const std::string place = Member(path, "Look");
+    return {String(look, "Mesh", place), ColorOf(look, "Color", place), PositiveFloat(look, "Size", place)};
+}
+
+std::vector<CurrencySO> ConvertCurrencies(const Json& root) {
+    std::vector<CurrencySO> icons;
+    const Json& list = Array(root, "Currencies", "");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string path = Element("Currencies", i);
+        icons.push_back({EnumOf<CurrencyEnum>(list[i], "Type", path, "a currency"), String(list[i], "CurrencySprite", path)});
+    }
+    return icons;
+}
+
+void ReadFishNumbers(const Json& entry, const std::string& path, FishAreaSO& data) {
+    data.Type = EnumOf<AreaObjectEnum>(entry, "Type", path, "a fish type");
+    data.Speed = NonNegativeFloat(entry, "Speed", path);
+    data.AreaRadius = PositiveFloat(entry, "AreaRadius", path);
+    data.SpawnDelayMin = NonNegativeFloat(entry, "SpawnDelayMin", path);
+    data.SpawnDelayMax = NonNegativeFloat(entry, "SpawnDelayMax", path);
+    if (data.SpawnDelayMax < data.SpawnDelayMin) throw JsonFieldError{Member(path, "SpawnDelayMax"), "a number of SpawnDelayMin or more"};
+    data.Health = PositiveFloat(entry, "Health", path);
+    data.MinScale = PositiveFloat(entry, "MinScale", path);
+    data.MaxScale = PositiveFloat(entry, "MaxScale", path);
+    if (data.MaxScale < data.MinScale) throw JsonFieldError{Member(path, "MaxScale"), "a number of MinScale or more"};
+    data.Weight = Int32(entry, "Weight", path);
+    if (data.Weight <= 0) throw JsonFieldError{Member(path, "Weight"), "a positive 32-bit integer"};
+    data.Exp = Int32(entry, "Exp", path);
+    if (data.Exp < 0) throw JsonFieldError{Member(path, "Exp"), "a 32-bit integer of 0 or more"};
+    const Json& rewards = Array(entry, "Currencies", path);
+    for (size_t k = 0; k < rewards.size(); ++k) {
+        const std::string place = Element(Member(path, "Currencies"), k);
+        FishCurrencyData reward{EnumOf<CurrencyEnum>(rewards[k], "Currency", place, "a currency"), Int32(rewards[k], "Value", place)};
+        if (reward.Value < 0) throw JsonFieldError{Member(place, "Value"), "a 32-bit integer of 0 or more"};
+        data.CurrencyData.push_back(reward);
+    }
+}
+
+void ConvertFish(const Json& root, GameContent& content) {
+    const Json& kinds = Array(root, "FishKinds", "");
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const std::string path = Element("FishKinds", i);
+        FishKindContent kind;
+        kind.id = String(kinds[i], "Id", path);
+        if (content.FindFishKind(kind.id)) throw JsonFieldError{Member(path, "Id"), "an id not used before (not '" + kind.id + "')"};
+        const std::string behaviour = String(kinds[i], "Behaviour", path);
+        if (behaviour == "Simple") {
+            kind.behaviour = FishBehaviour::Simple;
+            kind.data = std::make_shared<FishAreaSO>();
+        } else if (behaviour == "Escape") {
+            kind.behaviour = FishBehaviour::Escape;
+            kind.data = std::make_shared<FishAreaSO>();
+        } else if (behaviour == "Attack") {
+            kind.behaviour = FishBehaviour::Attack;
+            auto attack = std::make_shared<AttackFishAreaSO>();
+            attack->Damage = Int32(kinds[i], "Damage", path);
+            if (attack->Damage < 0) throw JsonFieldError{Member(path, "Damage"), "a 32-bit integer of 0 or more"};
+            attack->PursuitDelayTime = NonNegativeFloat(kinds[i], "PursuitDelayTime", path);
+            kind.attackRadius = PositiveFloat(kinds[i], "AttackRadius", path);
+            kind.data = std::move(attack);
+        } else {
+            throw JsonFieldError{Member(path, "Behaviour"), "Simple, Escape or Attack (not '" + behaviour + "')"};
+        }
+        ReadFishNumbers(kinds[i], path, *kind.data);
+        kind.colliderRadius = PositiveFloat(kinds[i], "ColliderRadius", path);
+        kind.look = LookOf(kinds[i], path);
+        content.fishKinds.push_back(std::move(kind));
+    }
+    const Json& big = Array(root, "BigFishKinds", "");
+    for (size_t i = 0; i < big.size(); ++i) {
+        const std::string path = Element("BigFishKinds", i);
+        BigFishKindContent kind;
+        kind.id = String(big[i], "Id", path);
+        if (content.FindBigFishKind(kind.id)) throw JsonFieldError{Member(path, "Id"), "an id not used before (not '" + kind.id + "')"};
+        kind.data = std::make_shared<BigFishAreaSO>();
+        kind.data->Type = EnumOf<AreaObjectEnum>(big[i], "Type", path, "a fish type");
+        kind.data->Speed = NonNegativeFloat(big[i], "Speed", path);
+        kind.data->AreaRadius = PositiveFloat(big[i], "AreaRadius", path);
+        kind.look = LookOf(big[i], path);
+        content.bigFishKinds.push_back(std::move(kind));
+    }
+}
+
+CameraContent CameraOf(const Json& object, std::string_view key, const std::string& path) {
+    const Json& camera = Object(object, key, path);
+    const std::string place = Member(path, key);
+    return {Vector3Of(camera, "Offset", place), Vector3Of(camera, "Euler", place), PositiveFloat(camera, "FieldOfView", place)};
+}
+
+void ConvertWorld(const Json& root, GameContent& content) {
+    WorldLayoutContent& world = content.world;
+    world.floorSize = PositiveFloat(root, "FloorSize", "");
+    const Json& submarine = Object(root, "Submarine", "");
+    world.submarineStart = Vector3Of(submarine, "Start", "Submarine");
+    world.cameraSwitchThreshold = NonNegativeFloat(submarine, "CameraSwitchThreshold", "Submarine");
+    world.catchingCapsuleScale = PositiveFloat(submarine, "CatchingCapsuleScale", "Submarine");
+    world.hullRadius = PositiveFloat(submarine, "HullRadius", "Submarine");
+    world.clawPoolSize = Int32(submarine, "ClawPoolSize", "Submarine");
+    if (world.clawPoolSize < 1) throw JsonFieldError{"Submarine.ClawPoolSize", "a positive 32-bit integer"};
+    world.healthBarPoolSize = Int32(submarine, "HealthBarPoolSize", "Submarine");
+    if (world.healthBarPoolSize < 1) throw JsonFieldError{"Submarine.HealthBarPoolSize", "a positive 32-bit integer"};
+    world.idleCamera = CameraOf(submarine, "IdleCamera", "Submarine");
+    world.runCamera = CameraOf(submarine, "RunCamera", "Submarine");
+
+    const Json& station = Object(root, "BaseStation", "");
+    world.stationPosition = Vector3Of(station, "Position", "BaseStation");
+    world.stationTriggerRadius = PositiveFloat(station, "TriggerRadius", "BaseStation");
+
+    const Json& groups = Array(root, "FishGroups", "");
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const std::string path = Element("FishGroups", i);
+        FishGroupContent group;
+        group.name = String(groups[i], "Name", path);
+        group.center = Vector3Of(groups[i], "Center", path);
+        group.canRespawn = Bool(groups[i], "CanRespawn", path);
+        const Json& fish = Array(groups[i], "Fish", path);
+        for (size_t k = 0; k < fish.size(); ++k) {
+            const std::string place = Element(Member(path, "Fish"), k);
+            const std::string kind = String(fish[k], "Kind", place);
+            if (!content.FindFishKind(kind)) throw JsonFieldError{Member(place, "Kind"), "a fish kind of fish.json (not '" + kind + "')"};
+            const int32_t count = Int32(fish[k], "Count", place);
+            if (count < 0) throw JsonFieldError{Member(place, "Count"), "a 32-bit integer of 0 or more"};
+            group.fish.emplace_back(kind, count);
+        }
+        world.fishGroups.push_back(std::move(group));
+    }
+    const Json& big = Array(root, "BigFish", "");
+    for (size_t i = 0; i < big.size(); ++i) {
+        const std::string path = Element("BigFish", i);
+        BigFishContent fish{String(big[i], "Kind", path), Vector3Of(big[i], "Center", path), Float(big[i], "StartAngle", path)};
+        if (!content.FindBigFishKind(fish.kind)) throw JsonFieldError{Member(path, "Kind"), "a big fish kind of fish.json (not '" + fish.kind + "')"};
+        world.bigFish.push_back(std::move(fish));
+    }
+}
+
+template <class Convert>
+bool ReadPart(const std::string& text, const char* file, std::string& error, Convert convert) {
+    return ParseAndConvert(text, file, error, [&](const Json& root) { convert(root); return true; }).has_value();
+}
+
+} // namespace
+
+const FishKindContent* GameContent::FindFishKind(const std::string& id) const {
+    for (const FishKindContent& kind : fishKinds) {
+        if (kind.id == id) return &kind;
+    }
+    return nullptr;
+}
+
+const BigFishKindContent* GameContent::FindBigFishKind(const std::string& id) const {
+    for (const BigFishKindContent& kind : bigFishKinds) {
+        if (kind.id == id) return &kind;
+    }
+    return nullptr;
+}
+
+std::optional<GameContent> ReadGameContent(const ContentTexts& texts, std::string& error) {
+    GameContent content;
+    std::optional<LevelsExpSO> levels = ReadLevelsExp(texts.levelsExp, LevelsExpFile, error);
+    if (!levels) return std::nullopt;
+    content.levelsExp = std::move(*levels);
+    content.priceTableText = texts.priceTable;
+    content.priceTableName = PriceTableFile;
+    if (!ReadPart(texts.currencies, CurrenciesFile, error, [&](const Json& root) { content.currencies = ConvertCurrencies(root); }) ||
+        !ReadPart(texts.fish, FishFile, error, [&](const Json& root) { ConvertFish(root, content); }) ||
+        !ReadPart(texts.world, WorldFile, error, [&](const Json& root) { ConvertWorld(root, content); })) {
+        return std::nullopt;
+    }
+    return content;
+}
+
+std::optional<GameContent> LoadGameContent(const std::filesystem::path& dir, std::string& error) {
+    ContentTexts texts;
+    const std::pair<std::string*, const char*> files[] = {{&texts.levelsExp, LevelsExpFile},
+                                                          {&texts.priceTable, PriceTableFile},
+                                                          {&texts.currencies, CurrenciesFile},
+                                                          {&texts.fish, FishFile},
+                                                          {&texts.world, WorldFile}};
+    for (const auto& [text, name] : files) {
+        std::optional<std::string> read = ReadTextFile(dir / name, error);
+        if (!read) return std::nullopt;
+        *text = std::move(*read);
+    }
+    return ReadGameContent(texts, error);
+}
+
+} // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "game/data-assets/AttackFishAreaSO.h"
+#include "game/data-assets/BigFishAreaSO.h"
+#include "game/data-assets/CurrencySO.h"
+#include "game/data-assets/FishAreaSO.h"
+#include "game/data-assets/LevelsExpSO.h"
+#include "game/ui/ExtraLevelPriceData.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+
+/// How a kind looks: a mesh of the backend's library, its colour and its size in scene units.
+struct ContentLook {
+    std::string mesh;
+    engine::Vector4 color{1.0f};
+    float size = 1.0f;
+};
+
+/// Which fish model a catchable kind uses.
+enum class FishBehaviour { Simple, Escape, Attack };
+
+/// A catchable fish kind: its data asset (an AttackFishAreaSO for attacking fish), shared by every
+/// fish of the kind, and its look.
+struct FishKindContent {
+    std::string id;
+    FishBehaviour behaviour = FishBehaviour::Simple;
+    std::shared_ptr<FishAreaSO> data;
+    ContentLook look;
+    float colliderRadius = 0.5f; ///< scene units
+    float attackRadius = 0.0f;   ///< attacking fish: radius of the attack volume, scene units
+};
+
+/// A big fish kind: it roams a circle and is never caught.
+struct BigFishKindContent {
+    std::string id;
+    std::shared_ptr<BigFishAreaSO> data;
+    ContentLook look;
+};
+
+/// One group of fish around a centre, looked after by one fish manager.
+struct FishGroupContent {
+    std::string name;
+    engine::Vector3 center{0.0f};
+    bool canRespawn = true;
+    std::vector<std::pair<std::string, int32_t>> fish; ///< kind id and count, in spawn order
+};
+
+/// A big fish roaming the circle of its kind's radius around a centre.
+struct BigFishContent {
+    std::string kind;
+    engine::Vector3 center{0.0f};
+    float startAngle = 0.0f; ///< degrees
+};
+
+/// A camera's place and view.
+struct CameraContent {
+    engine::Vector3 offset{0.0f}; ///< from the submarine, scene units
+    engine::Vector3 eulerDegrees{0.0f};
+    float fieldOfView = 60.0f;
+};
+
+/// The layout of the sea: where everything stands, and the numbers authored on the scene objects.
+struct WorldLayoutContent {
+    float floorSize = 400.0f; ///< the square sea floor's side, scene units
+    engine::Vector3 submarineStart{0.0f};
+    float cameraSwitchThreshold = 1.0f; ///< speed at or below which the idle camera shows
+    float catchingCapsuleScale = 550.0f; ///< scale of the object carrying the catching capsule
+    float hullRadius = 1.2f;
+    int32_t clawPoolSize = 4;
+    int32_t healthBarPoolSize = 6;
+    engine::Vector3 stationPosition{0.0f};
+    float stationTriggerRadius = 6.0f;
+    CameraContent idleCamera;
+    CameraContent runCamera;
+    std::vector<FishGroupContent> fishGroups;
+    std::vector<BigFishContent> bigFish;
+};
+
+/// Everything in content/, read and checked.
+struct GameContent {
+    LevelsExpSO levelsExp;
+    std::string priceTableText; ///< the price table as authored; the stats manager reads and reports it
+    std::string priceTableName;
+    std::vector<CurrencySO> currencies;
+    std::vector<FishKindContent> fishKinds;
+    std::vector<BigFishKindContent> bigFishKinds;
+    WorldLayoutContent world;
+
+    const FishKindContent* FindFishKind(const std::string& id) const;
+    const BigFishKindContent* FindBigFishKind(const std::string& id) const;
+};
+
+} // namespace game

@@ -1,0 +1,75 @@
+#include "game/world/ContentReader.h"
+
+#include "game/world/ContentFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The shipped content, read once; each case below breaks one file of it.
+const game::ContentTexts& ShippedTexts() {
+    static const game::ContentTexts texts = [] {
+        game::ContentTexts read;
+        std::string error;
+        const auto dir = game::ContentDirectory();
+        read.levelsExp = game::ReadTextFile(dir / "levels-exp.json", error).value_or("");
+        read.priceTable = game::ReadTextFile(dir / "price-table.json", error).value_or("");
+        read.currencies = game::ReadTextFile(dir / "currencies.json", error).value_or("");
+        read.fish = game::ReadTextFile(dir / "fish.json", error).value_or("");
+        read.world = game::ReadTextFile(dir / "world.json", error).value_or("");
+        return read;
+    }();
+    return texts;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << "the shipped file no longer holds " << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(ContentReader, ShippedContentHasTheStartingSea) {
+    std::string error;
+    const auto content = game::LoadGameContent(game::ContentDirectory(), error);
+    ASSERT_TRUE(content.has_value()) << error;
+    EXPECT_GE(content->world.fishGroups.size(), 3u);
+    EXPECT_GE(content->fishKinds.size(), 6u);
+    bool escape = false, attack = false;
+    for (const auto& kind : content->fishKinds) {
+        escape |= kind.behaviour == game::FishBehaviour::Escape;
+        attack |= kind.behaviour == game::FishBehaviour::Attack;
+    }
+    EXPECT_TRUE(escape && attack);
+    EXPECT_FALSE(content->world.bigFish.empty());
+    EXPECT_NE(dynamic_cast<const game::AttackFishAreaSO*>(content->FindFishKind("shark")->data.get()), nullptr);
+}
+
+TEST(ContentReader, BrokenContentNamesFilePlaceAndExpectation) {
+    const struct {
+        const char* file;
+        std::string from, to;
+        const char* error;
+    } cases[] = {
+        {"fish", R"("Health": 15,)", R"("Health": "lots",)", "fish.json: FishKinds[0].Health: expected a finite number"},
+        {"fish", R"("Behaviour": "Escape")", R"("Behaviour": "Sneaky")", "fish.json: FishKinds[2].Behaviour: expected Simple, Escape or Attack (not 'Sneaky')"},
+        {"fish", R"("Type": "Dory")", R"("Type": "Nemo")", "fish.json: FishKinds[0].Type: expected a fish type name (not 'Nemo')"},
+        {"fish", R"("SpawnDelayMin": 4, "SpawnDelayMax": 8)", R"("SpawnDelayMin": 9, "SpawnDelayMax": 8)", "fish.json: FishKinds[0].SpawnDelayMax: expected a number of SpawnDelayMin or more"},
+        {"fish", R"("Damage": 10, )", "", "fish.json: FishKinds[5].Damage: expected a 32-bit integer (missing)"},
+        {"world", R"({"Kind": "tuna", "Count": 4})", R"({"Kind": "salmon", "Count": 4})", "world.json: FishGroups[1].Fish[1].Kind: expected a fish kind of fish.json (not 'salmon')"},
+        {"world", R"("Start": [0, 1.438, 10])", R"("Start": [0, 1.438])", "world.json: Submarine.Start: expected an array of three numbers [x, y, z]"},
+        {"world", R"("FloorSize": 400,)", R"("FloorSize": 400)", "world.json: not valid JSON at byte"},
+        {"currencies", R"("Type": "Soft")", R"("Type": "Gold")", "currencies.json: Currencies[1].Type: expected a currency name (not 'Gold')"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        game::ContentTexts texts = ShippedTexts();
+        std::string& text = std::string(c.file) == "fish" ? texts.fish : std::string(c.file) == "world" ? texts.world : texts.currencies;
+        text = Replaced(text, c.from, c.to);
+        std::string error;
+        EXPECT_FALSE(game::ReadGameContent(texts, error).has_value());
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+} // namespace
