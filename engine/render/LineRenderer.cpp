@@ -1,0 +1,31 @@
+#include "engine/render/LineRenderer.h"
+
+#include "engine/core/Log.h"
+
+#include <string>
+
+namespace engine {
+
+void LineRenderer::SetPositionCount(int count) {
+    positions.resize(count > 0 ? static_cast<size_t>(count) : 0u, Vector3(0.0f));
+}
+
+void LineRenderer::SetPosition(int index, Vector3 worldPoint) {
+    if (!Log::Assert(index >= 0 && index < PositionCount(),
+                     "LineRenderer::SetPosition: index " + std::to_string(index) + " outside the " +
+                         std::to_string(PositionCount()) + " points; call SetPositionCount first")) {
+        return;
+    }
+    positions[static_cast<size_t>(index)] = worldPoint;
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+    if (!Log::Assert(index >= 0 && index < PositionCount(), "LineRenderer::GetPosition: index " +
+                                                                std::to_string(index) + " outside the " +
+                                                                std::to_string(PositionCount()) + " points")) {
+        return Vector3(0.0f);
+    }
+    return positions[static_cast<size_t>(index)];
+}
+
+} // namespace engine
