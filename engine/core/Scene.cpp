@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <atomic>
 #include <exception>
 #include <string>
@@ -152,7 +153,7 @@ void Scene::Tick(float dt) {
     ++time.frameCount;
     _timeAccumulated += frameDelta;
     time.deltaTime = frameDelta;
-    for (auto& system : _systems) system->BeginFrame(frameDelta);
+    ForEachSystem([&](SceneSystem& system) { system.BeginFrame(frameDelta); });
 
     // 1. Fixed steps catch the fixed clock up with the frame clock.
     constexpr double Tolerance = 1e-7;
@@ -164,7 +165,7 @@ void Scene::Tick(float dt) {
         time.time = time.fixedTime;
         time.deltaTime = time.fixedDeltaTime;
         ForEachLive([](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }, true);
-        for (auto& system : _systems) system->FixedStep(time.fixedDeltaTime);
+        ForEachSystem([&](SceneSystem& system) { system.FixedStep(time.fixedDeltaTime); });
         _routines.ResumeAfterFixedStep();
         time.inFixedTimeStep = false;
     }
@@ -177,12 +178,12 @@ void Scene::Tick(float dt) {
 
     // 2. Update, tweens, then routines waiting for a frame or for seconds.
     ForEachLive([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); }, true);
-    for (auto& system : _systems) system->AfterUpdate(frameDelta);
+    ForEachSystem([&](SceneSystem& system) { system.AfterUpdate(frameDelta); });
     _routines.ResumeAfterUpdate();
 
     // 3. LateUpdate.
     ForEachLive([](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); }, true);
-    for (auto& system : _systems) system->AfterLateUpdate(frameDelta);
+    ForEachSystem([&](SceneSystem& system) { system.AfterLateUpdate(frameDelta); });
 
     // 4. Drawing, 5. end of frame, 6. removal of destroyed objects.
     if (onDraw) onDraw();
@@ -207,6 +208,12 @@ void Scene::Quit() {
     Teardown();
 }
 
+void Scene::ForEachSystem(const std::function<void(SceneSystem&)>& hook) {
+    // By index: a hook may add a system (a widget or agent made in a callback), which then joins
+    // the same pass at the end of the list.
+    for (size_t i = 0; i < _systems.size(); ++i) hook(*_systems[i]);
+}
+
 void Scene::RemoveDestroyed() {
     while (!_destroyQueue.empty()) {
         std::vector<GameObject*> roots;
@@ -229,11 +236,14 @@ void Scene::RemoveDestroyed() {
             }
         }
         for (GameObject* root : roots) root->transform().SetParent(nullptr, true);
-        const auto isDestroyed = [](const Component* c) { return c->_destroyed; };
-        std::erase_if(_components, isDestroyed);
-        std::erase_if(_pendingSetUp, isDestroyed);
-        std::erase_if(_startQueue, isDestroyed);
-        std::erase_if(_objects, [](const std::unique_ptr<GameObject>& object) { return object->_destroyed; });
+        // Only this batch goes: objects that its OnDisable or OnDestroy destroyed are already marked
+        // but wait in the queue for their own callbacks in the next round.
+        const std::unordered_set<const GameObject*> removed(doomed.begin(), doomed.end());
+        const auto isRemoved = [&removed](const Component* c) { return removed.contains(&c->gameObject()); };
+        std::erase_if(_components, isRemoved);
+        std::erase_if(_pendingSetUp, isRemoved);
+        std::erase_if(_startQueue, isRemoved);
+        std::erase_if(_objects, [&removed](const std::unique_ptr<GameObject>& object) { return removed.contains(object.get()); });
     }
 }
 

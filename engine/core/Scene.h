@@ -141,6 +141,8 @@ private:
     std::vector<Component*> _pendingSetUp;
     std::vector<Component*> _startQueue;
     std::vector<GameObject*> _destroyQueue;
+    void ForEachSystem(const std::function<void(SceneSystem&)>& hook);
+
     std::vector<std::unique_ptr<SceneSystem>> _systems;
     std::unordered_map<std::type_index, SceneSystem*> _systemsByType;
     std::unordered_map<std::type_index, SingletonSlot> _singletons;

@@ -30,7 +30,7 @@ engine::Vector4 ColorOf(const Json& object, std::string_view key, const std::str
     const Json& value = Array(object, key, path);
     const std::string place = Member(path, key);
     if (value.size() != 4) throw JsonFieldError{place, "an array of four numbers [r, g, b, a] from 0 to 1"};
-    engine::Vector4 color;
+    engine::Vector4 color(0.0f);
     for (int i = 0; i < 4; ++i) {
         color[i] = ToFloat(value[static_cast<size_t>(i)], Element(place, static_cast<size_t>(i)));
         if (color[i] < 0.0f || color[i] > 1.0f) throw JsonFieldError{Element(place, static_cast<size_t>(i)), "a number from 0 to 1"};

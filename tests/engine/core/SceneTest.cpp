@@ -180,6 +180,49 @@ TEST(Scene, DestroyedObjectsLeaveAtTheEndOfTheFrame) {
     EXPECT_EQ(scene.ObjectCount(), 1u);
 }
 
+// A removal that destroys more objects (an owner taking its parts with it) must give them their
+// own OnDisable and OnDestroy before they are freed.
+TEST(Scene, ObjectsDestroyedDuringRemovalGetTheirCallbacksToo) {
+    Journal journal;
+    struct Owner : engine::Component {
+        engine::GameObject* part = nullptr;
+        void OnDestroy() override { scene().Destroy(*part); }
+    };
+    engine::Scene scene;
+    engine::GameObject& owner = scene.CreateGameObject("owner");
+    engine::GameObject& part = scene.CreateGameObject("part");
+    part.AddComponent<Recorder>(journal);
+    owner.AddComponent<Owner>().part = &part;
+    scene.Start();
+    journal.clear();
+    scene.Destroy(owner);
+    scene.Tick(0.01f);
+    EXPECT_EQ(Only(journal, "OnDisable"), (Journal{"part.OnDisable"}));
+    EXPECT_EQ(Only(journal, "OnDestroy"), (Journal{"part.OnDestroy"}));
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+// Systems are added on first use, which may be inside another system's hook.
+TEST(Scene, SystemAddedDuringASystemHookJoinsThatPass) {
+    struct Late : engine::SceneSystem {
+        using SceneSystem::SceneSystem;
+        int updates = 0;
+        void AfterUpdate(float) override { ++updates; }
+    };
+    struct Early : engine::SceneSystem {
+        using SceneSystem::SceneSystem;
+        void AfterUpdate(float) override {
+            for (int i = 0; i < 3; ++i) scene().GetOrAddSystem<Late>();
+        }
+    };
+    engine::Scene scene;
+    scene.AddSystem<Early>();
+    scene.Start();
+    scene.Tick(0.01f);
+    scene.Tick(0.01f);
+    EXPECT_EQ(scene.GetSystem<Late>()->updates, 2);
+}
+
 TEST(Scene, TemplateComponentsAreSetUpAfterTheBuildWiresThem) {
     struct Needy : engine::Component {
         engine::GameObject* wired = nullptr;

@@ -1,0 +1,33 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+Collider::~Collider() {
+    // Normally unregistered by OnDestroy; this covers a collider freed without it.
+    if (_world != nullptr) _world->Unregister(*this, false);
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (const Transform* t = &transform(); t != nullptr; t = t->Parent()) {
+        if (Rigidbody* body = t->gameObject().GetComponent<Rigidbody>()) return body;
+    }
+    return nullptr;
+}
+
+void Collider::Awake() {
+    PhysicsWorld::Of(scene()).Register(*this);
+}
+
+void Collider::OnDisable() {
+    ++_generation;
+}
+
+void Collider::OnDestroy() {
+    if (_world != nullptr) _world->Unregister(*this, true);
+}
+
+} // namespace engine

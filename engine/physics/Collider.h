@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/WorldShape.h"
+
+#include <cstdint>
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody;
+
+/// Base of the collider shapes. A collider takes part in the physics step while it is enabled, its object is
+/// active and not destroyed. Its world size follows the transform's lossy scale. A trigger reports
+/// OnTriggerEnter / OnTriggerExit to the components of both objects; a solid collider without a body blocks
+/// bodies (see PhysicsWorld).
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    /// Triggers report overlaps and never block; solid colliders block bodies.
+    bool isTrigger = false;
+    /// Centre of the shape in the object's local units.
+    Vector3 center{0.0f};
+
+    /// The body that moves this collider: one on its own object, else on the nearest parent; null without one.
+    Rigidbody* attachedRigidbody() const;
+    /// The shape in world units, from the transform as it is now.
+    virtual WorldShape ComputeWorldShape() const = 0;
+    /// The axis-aligned box around the shape in world units, from the transform as it is now.
+    Bounds WorldBounds() const { return ComputeWorldShape().ComputeBounds(); }
+    /// Id given when the collider is first set up, increasing in set-up order within its scene; 0 before.
+    /// Trigger callbacks of one step are delivered in the order of these ids.
+    uint32_t ColliderId() const { return _colliderId; }
+
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    Collider() = default;
+
+private:
+    friend class PhysicsWorld;
+
+    PhysicsWorld* _world = nullptr;
+    uint32_t _slot = 0;
+    uint32_t _colliderId = 0;
+    // Counts the times the collider stopped taking part; an overlap recorded under an older count has ended,
+    // even when the collider is back before the next step.
+    uint32_t _generation = 0;
+    // Overlaps in progress that involve this collider, so removing one without overlaps costs nothing.
+    uint32_t _overlapCount = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,445 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <string>
+
+namespace engine {
+namespace {
+
+// Passes of push-out per sub-step: enough for a body wedged in a corner between two or three walls.
+constexpr int ResolveIterations = 4;
+// A fast body moves in sub-steps of at most its smallest radius, so it cannot pass through a thin wall.
+constexpr int MaxSubSteps = 16;
+constexpr size_t CellSizeSamples = 255;
+// Cells of twice the median collider size hold few colliders while most sit in one or two cells per axis.
+constexpr float MedianFactor = 2.0f;
+constexpr float UpperFactor = 1.25f;
+
+bool Participates(const Component& component) {
+    return component.IsActiveAndEnabled() && !component.gameObject().IsDestroyed();
+}
+
+uint64_t PairKey(uint32_t a, uint32_t b) {
+    return (static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
+}
+
+bool IsFinite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+float SmallestSize(const WorldShape& shape) {
+    if (shape.kind == ShapeKind::Capsule) return shape.radius;
+    return std::min({shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z});
+}
+
+// A trigger handler that throws is logged and play goes on, as no exception may cross the frame loop.
+template <class Call> void Guarded(Component& component, const char* what, Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Exception(std::string(what) + " of '" + component.gameObject().name + "' threw: " + error.what());
+    } catch (...) {
+        Log::Exception(std::string(what) + " of '" + component.gameObject().name + "' threw an unknown exception");
+    }
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* collider : _colliders) {
+        if (collider != nullptr) collider->_world = nullptr;
+    }
+    for (Rigidbody* body : _bodies) {
+        if (body != nullptr) body->_world = nullptr;
+    }
+}
+
+PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
+    return scene.GetOrAddSystem<PhysicsWorld>();
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider._world == this) return;
+    uint32_t slot;
+    if (!_freeColliderSlots.empty()) {
+        slot = _freeColliderSlots.back();
+        _freeColliderSlots.pop_back();
+        _colliders[slot] = &collider;
+    } else {
+        slot = static_cast<uint32_t>(_colliders.size());
+        _colliders.push_back(&collider);
+    }
+    collider._world = this;
+    collider._slot = slot;
+    if (collider._colliderId == 0) collider._colliderId = _nextColliderId++;
+}
+
+void PhysicsWorld::Unregister(Collider& collider, bool deliverExits) {
+    if (collider._world != this) return;
+    _colliders[collider._slot] = nullptr;
+    _freeColliderSlots.push_back(collider._slot);
+    collider._world = nullptr;
+
+    // Events already queued for it would outlive it.
+    for (TriggerEvent& event : _queue) {
+        if (event.low == &collider || event.high == &collider) event.low = event.high = nullptr;
+    }
+    if (collider._overlapCount == 0) return;
+    if (scene().IsTornDown()) {
+        // The scene is going away with every component already disabled: nobody can hear the exits, and every
+        // collider leaves, so all overlaps go at once instead of one scan per collider.
+        for (const Overlap& overlap : _overlaps) {
+            --overlap.low->_overlapCount;
+            --overlap.high->_overlapCount;
+        }
+        _overlaps.clear();
+        return;
+    }
+    std::vector<TriggerEvent> exits;
+    std::erase_if(_overlaps, [&](const Overlap& overlap) {
+        if (overlap.low != &collider && overlap.high != &collider) return false;
+        --overlap.low->_overlapCount;
+        --overlap.high->_overlapCount;
+        exits.push_back({overlap.low, overlap.high, false});
+        return true;
+    });
+    // Exits of a collider being removed are its last chance to be heard; inside a delivery (which cannot free
+    // a collider in the normal frame) they would be queued past its lifetime, so they are dropped there.
+    if (deliverExits && !_delivering) Deliver(exits);
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (body._world == this) return;
+    uint32_t slot;
+    if (!_freeBodySlots.empty()) {
+        slot = _freeBodySlots.back();
+        _freeBodySlots.pop_back();
+        _bodies[slot] = &body;
+    } else {
+        slot = static_cast<uint32_t>(_bodies.size());
+        _bodies.push_back(&body);
+    }
+    body._world = this;
+    body._slot = slot;
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    if (body._world != this) return;
+    _bodies[body._slot] = nullptr;
+    _freeBodySlots.push_back(body._slot);
+    body._world = nullptr;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (!Log::Assert(layerA >= 0 && layerA < LayerCount && layerB >= 0 && layerB < LayerCount,
+                     "PhysicsWorld::IgnoreLayerCollision: layers must be 0 to 31, got " + std::to_string(layerA) +
+                         " and " + std::to_string(layerB))) {
+        return;
+    }
+    const auto a = static_cast<size_t>(layerA);
+    const auto b = static_cast<size_t>(layerB);
+    if (ignore) {
+        _ignoredLayers[a] |= 1u << b;
+        _ignoredLayers[b] |= 1u << a;
+    } else {
+        _ignoredLayers[a] &= ~(1u << b);
+        _ignoredLayers[b] &= ~(1u << a);
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    return LayersIgnored(layerA, layerB);
+}
+
+bool PhysicsWorld::LayersIgnored(int32_t layerA, int32_t layerB) const {
+    if (layerA < 0 || layerA >= LayerCount || layerB < 0 || layerB >= LayerCount) return false;
+    return ((_ignoredLayers[static_cast<size_t>(layerA)] >> layerB) & 1u) != 0;
+}
+
+bool PhysicsWorld::IsOverlapping(const Collider& a, const Collider& b) const {
+    const uint64_t key = PairKey(a.ColliderId(), b.ColliderId());
+    const auto it = std::lower_bound(_overlaps.begin(), _overlaps.end(), key,
+                                     [](const Overlap& overlap, uint64_t wanted) { return overlap.key < wanted; });
+    return it != _overlaps.end() && it->key == key;
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+    if (dt > 0.0f && std::isfinite(dt)) MoveBodies(dt);
+    FindTriggerOverlaps();
+    Deliver(_events);
+}
+
+void PhysicsWorld::AfterLateUpdate(float dt) {
+    (void)dt;
+    // An object destroyed during the frame is removed at its end; its overlaps end now, while both colliders
+    // can still be handed to the handlers.
+    _events.clear();
+    std::erase_if(_overlaps, [&](const Overlap& overlap) {
+        if (!overlap.low->gameObject().IsDestroyed() && !overlap.high->gameObject().IsDestroyed()) return false;
+        --overlap.low->_overlapCount;
+        --overlap.high->_overlapCount;
+        _events.push_back({overlap.low, overlap.high, false});
+        return true;
+    });
+    Deliver(_events);
+}
+
+Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
+    // The same answer as Collider::attachedRigidbody, from the registered bodies instead of a search through
+    // every component up the chain.
+    for (const Transform* t = &collider.transform(); t != nullptr; t = t->Parent()) {
+        const GameObject* object = &t->gameObject();
+        const auto it =
+            std::lower_bound(_bodyObjects.begin(), _bodyObjects.end(), object,
+                             [](const BodyObject& entry, const GameObject* key) { return entry.object < key; });
+        if (it != _bodyObjects.end() && it->object == object) return it->body;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::MoveBodies(float dt) {
+    _bodyObjects.clear();
+    bool anyBody = false;
+    for (Rigidbody* body : _bodies) {
+        if (body == nullptr) continue;
+        _bodyObjects.push_back({&body->gameObject(), body});
+        anyBody = anyBody || Participates(*body);
+    }
+    // Without a moving body there is nothing to move or to block.
+    if (!anyBody) return;
+    // Sorted by address only to be searched; the order bodies move in is their slot order.
+    std::stable_sort(_bodyObjects.begin(), _bodyObjects.end(),
+                     [](const BodyObject& a, const BodyObject& b) { return a.object < b.object; });
+
+    _statics.clear();
+    _bodyColliders.clear();
+    for (Collider* collider : _colliders) {
+        if (collider == nullptr || collider->isTrigger || !Participates(*collider)) continue;
+        if (Rigidbody* body = BodyOf(*collider)) {
+            // A collider of a disabled body neither moves nor blocks.
+            if (Participates(*body)) _bodyColliders.push_back({body->_slot, collider});
+            continue;
+        }
+        const WorldShape shape = collider->ComputeWorldShape();
+        if (!shape.IsFinite()) continue;
+        GameObject& object = collider->gameObject();
+        _statics.push_back(
+            {collider, &object, shape, shape.ComputeBounds(), collider->ColliderId(), 0, object.layer, false});
+    }
+
+    _staticPhase.Begin(ChooseCellSize(_statics));
+    for (size_t i = 0; i < _statics.size(); ++i)
+        _staticPhase.Add(static_cast<uint32_t>(i), _statics[i].bounds, false);
+    _staticPhase.Finish();
+
+    std::sort(_bodyColliders.begin(), _bodyColliders.end(), [](const BodyCollider& a, const BodyCollider& b) {
+        return a.bodySlot != b.bodySlot ? a.bodySlot < b.bodySlot : a.collider->ColliderId() < b.collider->ColliderId();
+    });
+    const BodyCollider* next = _bodyColliders.data();
+    const BodyCollider* end = next + _bodyColliders.size();
+    for (uint32_t slot = 0; slot < _bodies.size(); ++slot) {
+        const BodyCollider* first = next;
+        while (next != end && next->bodySlot == slot)
+            ++next;
+        Rigidbody* body = _bodies[slot];
+        if (body == nullptr || !Participates(*body)) continue;
+        MoveBody(*body, first, next, dt);
+    }
+}
+
+void PhysicsWorld::MoveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last, float dt) {
+    if (!IsFinite(body.velocity)) {
+        Log::Warning("Rigidbody of '" + body.gameObject().name + "' has a velocity that is not finite; set to zero");
+        body.velocity = Vector3(0.0f);
+        return;
+    }
+    if (first == last) {
+        body.transform().Translate(body.velocity * dt);
+        return;
+    }
+    float smallest = std::numeric_limits<float>::infinity();
+    for (const BodyCollider* it = first; it != last; ++it) {
+        smallest = std::min(smallest, SmallestSize(it->collider->ComputeWorldShape()));
+    }
+    const float distance = glm::length(body.velocity) * dt;
+    int steps = 1;
+    if (smallest > 0.0f && distance > smallest) {
+        steps = static_cast<int>(std::min(std::ceil(distance / smallest), static_cast<float>(MaxSubSteps)));
+    }
+    const float subStep = dt / static_cast<float>(steps);
+    for (int step = 0; step < steps; ++step) {
+        // The velocity of a later sub-step has lost what a wall took from it, so the body slides on.
+        body.transform().Translate(body.velocity * subStep);
+        ResolveBody(body, first, last);
+    }
+}
+
+void PhysicsWorld::ResolveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last) {
+    for (int iteration = 0; iteration < ResolveIterations; ++iteration) {
+        bool pushed = false;
+        for (const BodyCollider* it = first; it != last; ++it) {
+            Collider& collider = *it->collider;
+            WorldShape shape = collider.ComputeWorldShape();
+            if (!shape.IsFinite()) continue;
+            const int32_t layer = collider.gameObject().layer;
+            _hits.clear();
+            _staticPhase.Query(shape.ComputeBounds(), _hits);
+            std::sort(_hits.begin(), _hits.end());
+            for (const uint32_t hit : _hits) {
+                const LiveCollider& wall = _statics[hit];
+                if (LayersIgnored(layer, wall.layer)) continue;
+                Vector3 normal;
+                float depth = 0.0f;
+                if (!ShapePenetration(shape, wall.shape, normal, depth) || !IsFinite(normal)) continue;
+                const float into = glm::dot(body.velocity, normal);
+                if (into < 0.0f) body.velocity -= normal * into;
+                if (!(depth > 0.0f)) continue;
+                const Vector3 push = normal * depth;
+                body.transform().Translate(push);
+                shape.center += push;
+                pushed = true;
+            }
+        }
+        if (!pushed) break;
+    }
+}
+
+float PhysicsWorld::ChooseCellSize(const std::vector<LiveCollider>& colliders) {
+    if (_cellSizeSetting > 0.0f) return _cellSizeSetting;
+    if (colliders.empty()) return 1.0f;
+    // From a sample of sizes: cells twice the median, and large enough that nine in ten colliders sit in the
+    // finest level (looking up a collider in coarser levels is what costs most). A few huge boxes (the world's
+    // edge) do not move either number. The sample is spread by a multiplicative hash, not a stride, so a
+    // pattern in creation order (every eighth object a trigger) cannot fool it.
+    _sizeSamples.clear();
+    const size_t count = colliders.size();
+    const size_t samples = std::min(count, CellSizeSamples);
+    for (size_t k = 0; k < samples; ++k) {
+        const size_t index = samples == count ? k : static_cast<size_t>((k * 2654435761ull) % count);
+        const Vector3 size = colliders[index].bounds.Size();
+        _sizeSamples.push_back(std::max({size.x, size.y, size.z}));
+    }
+    const auto at = [this](double share) {
+        const auto it =
+            _sizeSamples.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(_sizeSamples.size() - 1));
+        std::nth_element(_sizeSamples.begin(), it, _sizeSamples.end());
+        return *it;
+    };
+    const float cell = std::max(at(0.5) * MedianFactor, at(0.9) * UpperFactor);
+    return cell > 1e-4f && std::isfinite(cell) ? cell : 1.0f;
+}
+
+void PhysicsWorld::FindTriggerOverlaps() {
+    _live.clear();
+    bool anyTrigger = false;
+    for (Collider* collider : _colliders) {
+        if (collider == nullptr || !Participates(*collider)) continue;
+        const WorldShape shape = collider->ComputeWorldShape();
+        if (!shape.IsFinite()) continue;
+        GameObject& object = collider->gameObject();
+        _live.push_back({collider, &object, shape, shape.ComputeBounds(), collider->ColliderId(), collider->_generation,
+                         object.layer, collider->isTrigger});
+        anyTrigger = anyTrigger || collider->isTrigger;
+    }
+
+    _current.clear();
+    if (anyTrigger) {
+        _triggerPhase.Begin(ChooseCellSize(_live));
+        for (size_t i = 0; i < _live.size(); ++i) {
+            _triggerPhase.Add(static_cast<uint32_t>(i), _live[i].bounds, _live[i].trigger);
+        }
+        _triggerPhase.Finish();
+        _pairs.clear();
+        _triggerPhase.FindPairs(_pairs);
+        for (const BroadPhase::Pair& pair : _pairs) {
+            const LiveCollider* a = &_live[pair.a];
+            const LiveCollider* b = &_live[pair.b];
+            if (a->object == b->object || !(a->trigger || b->trigger)) continue;
+            if (LayersIgnored(a->layer, b->layer) || !ShapesOverlap(a->shape, b->shape)) continue;
+            if (b->id < a->id) std::swap(a, b);
+            _current.push_back({PairKey(a->id, b->id), a->collider, b->collider, a->generation, b->generation});
+        }
+        std::sort(_current.begin(), _current.end(), [](const Overlap& x, const Overlap& y) { return x.key < y.key; });
+    }
+
+    // Both lists are sorted by pair, so one merge finds what ended and what began. A collider that stopped
+    // taking part and came back since the last step has a new generation: its old overlap ended.
+    _events.clear();
+    _enters.clear();
+    size_t i = 0;
+    size_t j = 0;
+    while (i < _overlaps.size() || j < _current.size()) {
+        if (j == _current.size() || (i < _overlaps.size() && _overlaps[i].key < _current[j].key)) {
+            _events.push_back({_overlaps[i].low, _overlaps[i].high, false});
+            ++i;
+        } else if (i == _overlaps.size() || _current[j].key < _overlaps[i].key) {
+            _enters.push_back({_current[j].low, _current[j].high, true});
+            ++j;
+        } else {
+            if (_overlaps[i].lowGeneration != _current[j].lowGeneration ||
+                _overlaps[i].highGeneration != _current[j].highGeneration) {
+                _events.push_back({_overlaps[i].low, _overlaps[i].high, false});
+                _enters.push_back({_current[j].low, _current[j].high, true});
+            }
+            ++i;
+            ++j;
+        }
+    }
+    for (const TriggerEvent& exit : _events) {
+        --exit.low->_overlapCount;
+        --exit.high->_overlapCount;
+    }
+    for (const TriggerEvent& enter : _enters) {
+        ++enter.low->_overlapCount;
+        ++enter.high->_overlapCount;
+    }
+    _events.insert(_events.end(), _enters.begin(), _enters.end());
+    // The new overlaps are recorded before any handler runs, so whatever the handlers do is seen next step.
+    _overlaps.swap(_current);
+}
+
+void PhysicsWorld::Deliver(const std::vector<TriggerEvent>& events) {
+    if (events.empty()) return;
+    _queue.insert(_queue.end(), events.begin(), events.end());
+    if (_delivering) return;
+    _delivering = true;
+    // By index: the queue may grow while handlers run.
+    for (size_t i = 0; i < _queue.size(); ++i) {
+        const TriggerEvent event = _queue[i];
+        if (event.low == nullptr) continue;
+        Notify(*event.low, *event.high, event.enter);
+        if (_queue[i].low == nullptr) continue;
+        Notify(*event.high, *event.low, event.enter);
+    }
+    _queue.clear();
+    _delivering = false;
+}
+
+void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter) {
+    GameObject& object = self.gameObject();
+    if (object.IsDestroyed()) return;
+    // A snapshot of the components: a handler may add components to this object.
+    _listeners.clear();
+    for (const auto& component : object.Components())
+        _listeners.push_back(component.get());
+    for (Component* component : _listeners) {
+        if (!component->IsActiveAndEnabled() || object.IsDestroyed()) continue;
+        if (enter) {
+            Guarded(*component, "OnTriggerEnter", [&] { component->OnTriggerEnter(other); });
+        } else {
+            Guarded(*component, "OnTriggerExit", [&] { component->OnTriggerExit(other); });
+        }
+    }
+}
+
+} // namespace engine

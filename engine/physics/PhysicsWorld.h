@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/core/SceneSystem.h"
+#include "engine/physics/BroadPhase.h"
+#include "engine/physics/WorldShape.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class Component;
+class GameObject;
+class Rigidbody;
+class Scene;
+
+/// The physics of one scene, run in every fixed step after the components' FixedUpdate:
+///   1. every body moves by its velocity (in sub-steps when it moves far for its size);
+///   2. bodies are pushed out of the solid colliders that have no body and slide along them;
+///   3. trigger overlaps are found through a grid broadphase, and OnTriggerEnter / OnTriggerExit(other) are
+///      delivered to every enabled component of both objects (an object already destroyed hears nothing), once
+///      per overlap begun or ended: exits first, then enters, each list in the order of (lower ColliderId,
+///      higher ColliderId); within a pair the lower id's object hears first.
+/// A pair counts when the colliders are on different objects, at least one is a trigger, and their layers
+/// are not ignored. Colliders disabled, on inactive objects or destroyed end their overlaps with exits at the
+/// next step (one switched off and on again before it also ends, and begins anew); a destroyed one at the
+/// latest after LateUpdate, before the frame removes it. A solid collider switched off stops blocking at the
+/// next step. Callbacks run after the whole step is worked out, so handlers may move, deactivate or destroy
+/// anything; what they change is seen by the next step. A handler that throws is logged and delivery goes on.
+/// Objects are never freed here; the system holds the colliders and bodies set up in its scene.
+class PhysicsWorld : public SceneSystem {
+public:
+    static constexpr int LayerCount = 32;
+
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+
+    /// The scene's physics world, added on first use.
+    static PhysicsWorld& Of(Scene& scene);
+
+    void FixedStep(float dt) override;
+    /// Ends the overlaps of colliders destroyed during the frame while they still exist.
+    void AfterLateUpdate(float dt) override;
+
+    /// Stops (or with `ignore` false, restores) contacts and trigger overlaps between objects on the two layers
+    /// (0 to 31). Overlaps already begun end with exits at the next step.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    /// True when contacts between the two layers are ignored; false for layers outside 0 to 31.
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+    /// Finest grid cell of the broadphase in world units; 0 (the default) picks it each step from the sizes of
+    /// the colliders.
+    void SetCellSize(float cellSizeUnits) { _cellSizeSetting = cellSizeUnits > 0.0f ? cellSizeUnits : 0.0f; }
+    /// Trigger overlaps in progress (begun and not ended).
+    size_t OverlapCount() const { return _overlaps.size(); }
+    /// True while `a` and `b` are in a trigger overlap that has begun and not ended.
+    bool IsOverlapping(const Collider& a, const Collider& b) const;
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    struct LiveCollider {
+        Collider* collider;
+        GameObject* object;
+        WorldShape shape;
+        Bounds bounds;
+        uint32_t id;
+        uint32_t generation;
+        int32_t layer;
+        bool trigger;
+    };
+    struct Overlap {
+        uint64_t key; // lower id in the high half, higher id in the low half: sorts by (lower, higher)
+        Collider* low;
+        Collider* high;
+        uint32_t lowGeneration;
+        uint32_t highGeneration;
+    };
+    struct TriggerEvent {
+        Collider* low;
+        Collider* high;
+        bool enter;
+    };
+    struct BodyCollider {
+        uint32_t bodySlot;
+        Collider* collider;
+    };
+    struct BodyObject {
+        const GameObject* object;
+        Rigidbody* body;
+    };
+
+    void Register(Collider& collider);
+    // With `deliverExits` its overlaps end with exits now (the collider is about to go); else silently.
+    void Unregister(Collider& collider, bool deliverExits);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+
+    bool LayersIgnored(int32_t layerA, int32_t layerB) const;
+    Rigidbody* BodyOf(const Collider& collider) const;
+    void MoveBodies(float dt);
+    void MoveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last, float dt);
+    void ResolveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last);
+    void FindTriggerOverlaps();
+    float ChooseCellSize(const std::vector<LiveCollider>& colliders);
+    void Deliver(const std::vector<TriggerEvent>& events);
+    void Notify(Collider& self, Collider& other, bool enter);
+
+    std::vector<Collider*> _colliders; // by slot; null where free
+    std::vector<uint32_t> _freeColliderSlots;
+    std::vector<Rigidbody*> _bodies; // by slot; null where free
+    std::vector<uint32_t> _freeBodySlots;
+    uint32_t _nextColliderId = 1;
+    std::array<uint32_t, LayerCount> _ignoredLayers{};
+    float _cellSizeSetting = 0.0f;
+
+    // Overlaps in progress, sorted by key.
+    std::vector<Overlap> _overlaps;
+
+    // Scratch buffers of the step, kept so that a steady scene allocates nothing.
+    std::vector<LiveCollider> _live;
+    std::vector<LiveCollider> _statics;
+    std::vector<BodyCollider> _bodyColliders;
+    std::vector<BodyObject> _bodyObjects; // sorted by object, for finding a collider's body
+    std::vector<float> _sizeSamples;
+    std::vector<TriggerEvent> _enters;
+    std::vector<BroadPhase::Pair> _pairs;
+    std::vector<uint32_t> _hits;
+    std::vector<Overlap> _current;
+    std::vector<TriggerEvent> _events;
+    std::vector<TriggerEvent> _queue;
+    std::vector<Component*> _listeners;
+    BroadPhase _staticPhase;
+    BroadPhase _triggerPhase;
+    bool _delivering = false;
+};
+
+} // namespace engine

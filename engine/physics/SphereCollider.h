@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+/// A sphere around `center`. Its world radius is `radius` times the largest axis of the lossy scale.
+class SphereCollider final : public Collider {
+public:
+    /// Radius in local units.
+    float radius = 0.5f;
+
+    WorldShape ComputeWorldShape() const override;
+};
+
+} // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+#include <cmath>
+
+namespace engine {
+
+float Canvas::ScaleFactor() const {
+    if (!IsRootCanvas()) return const_cast<Canvas*>(this)->RootCanvas().ScaleFactor();
+    if (renderMode != RenderMode::ScreenSpaceOverlay) return 1.0f;
+    const Screen& screen = scene().screen;
+    if (screen.width <= 0 || screen.height <= 0 || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) {
+        return 1.0f;
+    }
+    // Blending the ratios in log space keeps a screen twice as wide and half as tall at scale 1.
+    const float logWidth = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
+    const float logHeight = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * Clamp01(matchWidthOrHeight));
+}
+
+Rect Canvas::CanvasRect() const {
+    if (!IsRootCanvas()) return RectTransform::RectOf(gameObject());
+    if (renderMode == RenderMode::ScreenSpaceOverlay) {
+        const float scale = ScaleFactor();
+        const Vector2 size(static_cast<float>(scene().screen.width) / scale,
+                           static_cast<float>(scene().screen.height) / scale);
+        return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+    }
+    if (const auto* rect = GetComponent<RectTransform>()) {
+        return {-rect->pivot.x * rect->sizeDelta.x, -rect->pivot.y * rect->sizeDelta.y, rect->sizeDelta.x,
+                rect->sizeDelta.y};
+    }
+    return {-referenceResolution.x * 0.5f, -referenceResolution.y * 0.5f, referenceResolution.x, referenceResolution.y};
+}
+
+Vector2 Canvas::ScreenToCanvasPoint(Vector2 screenPoint) const {
+    const Vector2 screenSize(static_cast<float>(scene().screen.width), static_cast<float>(scene().screen.height));
+    return (screenPoint - screenSize * 0.5f) / ScaleFactor();
+}
+
+Vector2 Canvas::CanvasToScreenPoint(Vector2 canvasPoint) const {
+    const Vector2 screenSize(static_cast<float>(scene().screen.width), static_cast<float>(scene().screen.height));
+    return canvasPoint * ScaleFactor() + screenSize * 0.5f;
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (const Transform* t = transform().Parent(); t != nullptr; t = t->Parent()) {
+        if (t->gameObject().GetComponent<Canvas>() != nullptr) return false;
+    }
+    return true;
+}
+
+Canvas& Canvas::RootCanvas() {
+    Canvas* root = this;
+    for (const Transform* t = transform().Parent(); t != nullptr; t = t->Parent()) {
+        if (Canvas* above = t->gameObject().GetComponent<Canvas>()) root = above;
+    }
+    return *root;
+}
+
+bool Canvas::IsShown() const {
+    const GameObject& object = gameObject();
+    if (!object.ActiveInHierarchy() || object.IsDestroyed()) return false;
+    for (const Transform* t = &transform(); t != nullptr; t = t->Parent()) {
+        for (const Canvas* canvas : t->gameObject().GetComponents<Canvas>()) {
+            if (!canvas->IsEnabled()) return false;
+        }
+    }
+    return true;
+}
+
+void Canvas::Awake() {
+    UISystem::Of(scene()).AddCanvas(*this);
+}
+
+void Canvas::OnDestroy() {
+    if (UISystem* system = scene().GetSystem<UISystem>()) system->RemoveCanvas(*this);
+}
+
+void Canvas::PlaceOnScreen() {
+    if (renderMode != RenderMode::ScreenSpaceOverlay || !IsRootCanvas()) return;
+    Transform& own = transform();
+    const float scale = ScaleFactor();
+    own.SetPosition(
+        {static_cast<float>(scene().screen.width) * 0.5f, static_cast<float>(scene().screen.height) * 0.5f, 0.0f});
+    own.SetRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    const Vector3 parentScale = own.Parent() != nullptr ? own.Parent()->LossyScale() : Vector3(1.0f);
+    const auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
+    own.SetLocalScale({divide(scale, parentScale.x), divide(scale, parentScale.y), divide(scale, parentScale.z)});
+}
+
+} // namespace engine

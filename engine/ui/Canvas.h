@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+/// How a canvas is shown.
+enum class RenderMode : int32_t {
+    ScreenSpaceOverlay, ///< drawn over the scene, filling the screen; scaled from the reference resolution
+    WorldSpace,         ///< a panel in the scene: its Transform places it, its RectTransform sizes it
+};
+
+/// The root of a widget tree. Its enabled flag shows or hides the whole tree (and stops its buttons).
+/// An overlay canvas fills the screen: its size in canvas units is the screen size divided by the scale
+/// factor, which grows the reference resolution to the screen by a blend of the width and height ratios
+/// (geometric, like Unity's CanvasScaler "scale with screen size"). The UISystem keeps an overlay canvas's
+/// Transform at the screen centre (pixels) with the scale factor as its scale.
+/// A canvas below another canvas is nested: it shows or hides its part of the tree and takes its
+/// parent's order and scale.
+class Canvas : public Component {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Vector2 referenceResolution{1080.0f, 1920.0f}; ///< canvas units the layout is authored in
+    float matchWidthOrHeight = 0.5f; ///< 0 scales by the width ratio, 1 by the height ratio, between blends
+    int sortingOrder = 0;            ///< root canvases are drawn in ascending order; higher is on top
+
+    /// Screen pixels per canvas unit, from the scene's screen; 1 for a world-space canvas.
+    float ScaleFactor() const;
+    /// The canvas rectangle relative to its centre, canvas units (the screen for an overlay canvas).
+    Rect CanvasRect() const;
+    /// A screen point (pixels, origin lower-left) as a point of the canvas, relative to its centre.
+    Vector2 ScreenToCanvasPoint(Vector2 screenPoint) const;
+    /// A point of the canvas (relative to its centre) as a screen point; the inverse of ScreenToCanvasPoint.
+    Vector2 CanvasToScreenPoint(Vector2 canvasPoint) const;
+
+    /// True for a canvas with no canvas above it.
+    bool IsRootCanvas() const;
+    /// The canvas at the top of this one's tree (itself when it is a root).
+    Canvas& RootCanvas();
+    /// True when this canvas and every canvas above it are enabled and its object is active.
+    bool IsShown() const;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    friend class RectTransform;
+    friend class UISystem;
+    /// Puts an overlay root canvas's Transform at the screen centre, scaled by the scale factor.
+    void PlaceOnScreen();
+};
+
+} // namespace engine

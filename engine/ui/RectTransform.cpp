@@ -1,0 +1,144 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// A root canvas's object is placed by its canvas, not by its RectTransform's anchors.
+Canvas* RootCanvasOn(const GameObject& object) {
+    Canvas* canvas = object.GetComponent<Canvas>();
+    return canvas != nullptr && canvas->IsRootCanvas() ? canvas : nullptr;
+}
+
+Rect RectAroundPivot(Vector2 size, Vector2 pivot) {
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect BoundsOf(const std::array<Vector3, 4>& corners) {
+    Vector2 lo(corners[0]);
+    Vector2 hi(corners[0]);
+    for (const Vector3& corner : corners) {
+        lo = glm::min(lo, Vector2(corner));
+        hi = glm::max(hi, Vector2(corner));
+    }
+    return Rect::MinMax(lo, hi);
+}
+
+} // namespace
+
+RectTransform& RectTransform::Set(Vector2 anchorMinValue, Vector2 anchorMaxValue, Vector2 pivotValue, Vector2 anchored,
+                                  Vector2 size) {
+    anchorMin = anchorMinValue;
+    anchorMax = anchorMaxValue;
+    pivot = pivotValue;
+    anchoredPosition = anchored;
+    sizeDelta = size;
+    return *this;
+}
+
+Rect RectTransform::RectOf(const GameObject& object) {
+    if (const auto* rect = object.GetComponent<RectTransform>()) return rect->LocalRect();
+    if (const Canvas* canvas = RootCanvasOn(object)) return canvas->CanvasRect();
+    if (const Transform* parent = object.transform().Parent()) return RectOf(parent->gameObject());
+    return {};
+}
+
+Rect RectTransform::LocalRect() const {
+    if (const Canvas* canvas = RootCanvasOn(gameObject())) return canvas->CanvasRect();
+    const Transform* parent = transform().Parent();
+    if (parent == nullptr) return RectAroundPivot(sizeDelta, pivot);
+    const Rect parentRect = RectOf(parent->gameObject());
+    return RectAroundPivot(parentRect.size() * (anchorMax - anchorMin) + sizeDelta, pivot);
+}
+
+void RectTransform::LayoutSelf() const {
+    Transform& own = transform();
+    const Transform* parent = own.Parent();
+    if (parent == nullptr || RootCanvasOn(gameObject()) != nullptr) return;
+
+    const Rect parentRect = RectOf(parent->gameObject());
+    const Vector2 anchorPoint = anchorMin + (anchorMax - anchorMin) * pivot;
+    const Vector2 reference = parentRect.min() + parentRect.size() * anchorPoint;
+    const Vector3 local = own.LocalPosition();
+    const Vector2 placed(local);
+    // The component is never created const, so adopting a moved Transform into the public field is sound.
+    Vector2& anchored = const_cast<RectTransform*>(this)->anchoredPosition;
+
+    // The last laid-out values start as the defaults (both zero), so before the first layout whichever was
+    // changed since creation counts.
+    Vector2 wanted = placed;
+    if (anchored != _laidOutAnchored) {
+        wanted = reference + anchored; // the field was written: it wins
+    } else if (placed != _laidOutLocal) {
+        anchored = placed - reference; // a tween or follower moved the Transform: adopt it
+    } else if (!_laidOut || reference != _laidOutReference) {
+        wanted = reference + anchored; // first placement, or the parent changed size: keep the anchored position
+    }
+    if (wanted != placed) own.SetLocalPosition(Vector3(wanted, local.z));
+    _laidOutAnchored = anchored;
+    _laidOutLocal = wanted;
+    _laidOutReference = reference;
+    _laidOut = true;
+}
+
+void RectTransform::Layout() const {
+    // Parents first: a widget's world placement depends on every Transform above it.
+    std::vector<const GameObject*> chain;
+    for (const Transform* t = &transform(); t != nullptr; t = t->Parent())
+        chain.push_back(&t->gameObject());
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (Canvas* canvas = RootCanvasOn(**it)) canvas->PlaceOnScreen();
+        if (const auto* rect = (*it)->GetComponent<RectTransform>()) rect->LayoutSelf();
+    }
+}
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    Layout();
+    const Rect rect = LocalRect();
+    const Transform& own = transform();
+    return {own.TransformPoint({rect.xMin(), rect.yMin(), 0.0f}), own.TransformPoint({rect.xMin(), rect.yMax(), 0.0f}),
+            own.TransformPoint({rect.xMax(), rect.yMax(), 0.0f}), own.TransformPoint({rect.xMax(), rect.yMin(), 0.0f})};
+}
+
+Rect RectTransform::ScreenRect() const {
+    return BoundsOf(WorldCorners());
+}
+
+Rect RectTransform::WorldRect() const {
+    std::array<Vector3, 4> corners = WorldCorners();
+    if (Canvas* canvas = ParentCanvas()) {
+        const Transform& root = canvas->RootCanvas().transform();
+        for (Vector3& corner : corners)
+            corner = root.InverseTransformPoint(corner);
+    }
+    return BoundsOf(corners);
+}
+
+bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& local) const {
+    Layout();
+    const Vector3 scale = transform().LossyScale();
+    constexpr float Tiny = 1e-6f;
+    if (std::abs(scale.x) < Tiny || std::abs(scale.y) < Tiny) {
+        local = Vector2(0.0f);
+        return false;
+    }
+    local = Vector2(transform().InverseTransformPoint(Vector3(screenPoint, 0.0f)));
+    return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    Vector2 local;
+    return ScreenPointToLocalPoint(screenPoint, local) && LocalRect().Contains(local);
+}
+
+Canvas* RectTransform::ParentCanvas() const {
+    return gameObject().GetComponentInParent<Canvas>();
+}
+
+} // namespace engine

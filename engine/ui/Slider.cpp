@@ -1,0 +1,50 @@
+#include "engine/ui/Slider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void Slider::SetValue(float value) {
+    const float low = std::min(minValue, maxValue);
+    const float high = std::max(minValue, maxValue);
+    const float clamped = std::isnan(value) ? minValue : std::clamp(value, low, high);
+    if (clamped == _value) return;
+    _value = clamped;
+    UpdateVisuals();
+    onValueChanged.Invoke(_value);
+}
+
+float Slider::NormalizedValue() const {
+    const float range = maxValue - minValue;
+    if (std::abs(range) < 1e-12f) return 0.0f;
+    return Clamp01((_value - minValue) / range);
+}
+
+void Slider::SetNormalizedValue(float fraction) {
+    SetValue(minValue + (maxValue - minValue) * (std::isnan(fraction) ? 0.0f : Clamp01(fraction)));
+}
+
+bool Slider::IsInteractable() const {
+    const GameObject& object = gameObject();
+    return interactable && IsEnabled() && object.ActiveInHierarchy() && !object.IsDestroyed() &&
+           CanvasGroup::GroupsAllowInteraction(object);
+}
+
+void Slider::UpdateVisuals() {
+    const float fraction = NormalizedValue();
+    if (RectTransform* fill = fillRect.Get()) {
+        fill->anchorMin.x = 0.0f;
+        fill->anchorMax.x = fraction;
+    }
+    if (RectTransform* handle = handleRect.Get()) {
+        handle->anchorMin.x = fraction;
+        handle->anchorMax.x = fraction;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,316 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+bool Visible(const GameObject& object) {
+    return object.ActiveInHierarchy() && !object.IsDestroyed();
+}
+
+// Pre-order walk of a canvas tree (a parent before its children, children in order), skipping inactive
+// objects and the parts below a disabled nested canvas.
+template <class Visit> void Walk(GameObject& object, bool isRoot, Visit&& visit) {
+    if (!Visible(object)) return;
+    if (!isRoot) {
+        for (const Canvas* nested : object.GetComponents<Canvas>()) {
+            if (!nested->IsEnabled()) return;
+        }
+    }
+    visit(object);
+    // A copy: a visit may re-parent (a slider's visuals never do, but game code hooked in might).
+    const std::vector<Transform*> children = object.transform().Children();
+    for (Transform* child : children)
+        Walk(child->gameObject(), false, visit);
+}
+
+std::array<Vector3, 4> CornersOf(GameObject& object) {
+    if (const auto* rect = object.GetComponent<RectTransform>()) return rect->WorldCorners();
+    const Rect rect = RectTransform::RectOf(object);
+    const Transform& own = object.transform();
+    return {own.TransformPoint({rect.xMin(), rect.yMin(), 0.0f}), own.TransformPoint({rect.xMin(), rect.yMax(), 0.0f}),
+            own.TransformPoint({rect.xMax(), rect.yMax(), 0.0f}), own.TransformPoint({rect.xMax(), rect.yMin(), 0.0f})};
+}
+
+bool ContainsScreenPoint(GameObject& object, Vector2 screenPoint) {
+    if (const auto* rect = object.GetComponent<RectTransform>()) return rect->ContainsScreenPoint(screenPoint);
+    const Transform& own = object.transform();
+    const Vector3 scale = own.LossyScale();
+    if (std::abs(scale.x) < 1e-6f || std::abs(scale.y) < 1e-6f) return false;
+    return RectTransform::RectOf(object).Contains(Vector2(own.InverseTransformPoint(Vector3(screenPoint, 0.0f))));
+}
+
+bool IsRaycastTarget(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (!component->IsEnabled()) continue;
+        const Component* c = component.get();
+        if (const auto* image = dynamic_cast<const Image*>(c); image != nullptr && image->raycastTarget) return true;
+        if (const auto* text = dynamic_cast<const Text*>(c); text != nullptr && text->raycastTarget) return true;
+        if (dynamic_cast<const Button*>(c) || dynamic_cast<const Slider*>(c) || dynamic_cast<const Joystick*>(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+UISystem::UISystem(Scene& scene) : SceneSystem(scene) {}
+
+UISystem::~UISystem() = default;
+
+UISystem& UISystem::Of(Scene& scene) {
+    return scene.GetOrAddSystem<UISystem>();
+}
+
+void UISystem::SetInput(const InputState& input) {
+    _input = input;
+}
+
+void UISystem::AddCanvas(Canvas& canvas) {
+    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);
+}
+
+void UISystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(_canvases, &canvas);
+}
+
+void UISystem::AddJoystick(Joystick& joystick) {
+    if (std::find(_joysticks.begin(), _joysticks.end(), &joystick) == _joysticks.end()) _joysticks.push_back(&joystick);
+}
+
+void UISystem::RemoveJoystick(Joystick& joystick) {
+    std::erase(_joysticks, &joystick);
+}
+
+void UISystem::BeginFrame(float dt) {
+    (void)dt;
+    LayoutAll();
+    Dispatch();
+}
+
+void UISystem::AfterLateUpdate(float dt) {
+    (void)dt;
+    LayoutAll();
+}
+
+std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {
+    std::vector<Canvas*> shown;
+    for (Canvas* canvas : _canvases) {
+        if (canvas->IsRootCanvas() && canvas->IsShown()) shown.push_back(canvas);
+    }
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return shown;
+}
+
+void UISystem::LayoutAll() {
+    for (Canvas* canvas : _canvases) {
+        if (!canvas->IsRootCanvas() || !Visible(canvas->gameObject())) continue;
+        canvas->PlaceOnScreen();
+        Walk(canvas->gameObject(), true, [](GameObject& object) {
+            // A slider's anchors are set before its children (the fill and handle) are laid out.
+            for (Slider* slider : object.GetComponents<Slider>())
+                slider->UpdateVisuals();
+            if (const auto* rect = object.GetComponent<RectTransform>()) rect->LayoutSelf();
+        });
+    }
+}
+
+void UISystem::ForEachDrawItem(const std::function<void(const UIDrawItem&)>& visit) {
+    LayoutAll();
+    for (Canvas* canvas : CanvasesInDrawOrder()) {
+        Walk(canvas->gameObject(), true, [&](GameObject& object) {
+            for (const auto& component : object.Components()) {
+                if (!component->IsEnabled()) continue;
+                const auto* image = dynamic_cast<const Image*>(component.get());
+                const auto* text = image == nullptr ? dynamic_cast<const Text*>(component.get()) : nullptr;
+                if (image == nullptr && text == nullptr) continue;
+                const Color base = image != nullptr ? image->color : text->color;
+                const float alpha = base.a * CanvasGroup::EffectiveAlpha(object);
+                if (!(alpha > 0.0f)) continue;
+
+                UIDrawItem item;
+                item.kind = image != nullptr ? UIDrawItem::Kind::Image : UIDrawItem::Kind::Text;
+                item.canvas = canvas;
+                item.renderMode = canvas->renderMode;
+                item.sortingOrder = canvas->sortingOrder;
+                item.corners = CornersOf(object);
+                Vector2 lo(item.corners[0]);
+                Vector2 hi(item.corners[0]);
+                for (const Vector3& corner : item.corners) {
+                    lo = glm::min(lo, Vector2(corner));
+                    hi = glm::max(hi, Vector2(corner));
+                }
+                item.bounds = Rect::MinMax(lo, hi);
+                item.color = base.WithAlpha(alpha);
+                const Transform& own = object.transform();
+                item.unitsToPixels = glm::length(own.TransformPoint({0, 1, 0}) - own.TransformPoint({0, 0, 0}));
+                item.image = image;
+                item.text = text;
+                visit(item);
+            }
+        });
+    }
+}
+
+std::vector<UIDrawItem> UISystem::CollectDrawList() {
+    std::vector<UIDrawItem> items;
+    ForEachDrawItem([&](const UIDrawItem& item) { items.push_back(item); });
+    return items;
+}
+
+GameObject* UISystem::Raycast(Vector2 screenPoint) {
+    LayoutAll();
+    const std::vector<Canvas*> canvases = CanvasesInDrawOrder();
+    std::vector<GameObject*> targets;
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas* canvas = *it;
+        if (canvas->renderMode != RenderMode::ScreenSpaceOverlay) continue;
+        targets.clear();
+        Walk(canvas->gameObject(), true, [&](GameObject& object) {
+            if (IsRaycastTarget(object) && CanvasGroup::GroupsBlockRaycasts(object)) targets.push_back(&object);
+        });
+        // The last drawn is on top.
+        for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+            if (ContainsScreenPoint(**target, screenPoint)) return *target;
+        }
+    }
+    return nullptr;
+}
+
+Component* UISystem::HandlerFor(GameObject* hit) const {
+    for (const Transform* t = hit != nullptr ? &hit->transform() : nullptr; t != nullptr; t = t->Parent()) {
+        for (const auto& component : t->gameObject().Components()) {
+            if (!component->IsEnabled()) continue;
+            Component* c = component.get();
+            if (dynamic_cast<Button*>(c) || dynamic_cast<Slider*>(c) || dynamic_cast<Joystick*>(c)) return c;
+        }
+    }
+    return nullptr;
+}
+
+Component* UISystem::HandlerAt(Vector2 screenPoint) {
+    return HandlerFor(Raycast(screenPoint));
+}
+
+UISystem::Capture* UISystem::CaptureOf(int pointerId) {
+    for (Capture& capture : _captures) {
+        if (capture.pointerId == pointerId) return &capture;
+    }
+    return nullptr;
+}
+
+void UISystem::EndCapture(int pointerId) {
+    std::erase_if(_captures, [&](const Capture& capture) { return capture.pointerId == pointerId; });
+}
+
+void UISystem::Dispatch() {
+    // A pointer the backend stopped reporting without a release (a cancelled touch) lets go without a click.
+    std::vector<Capture> lost;
+    for (const Capture& capture : _captures) {
+        const bool reported = std::any_of(_input.pointers.begin(), _input.pointers.end(),
+                                          [&](const PointerState& p) { return p.id == capture.pointerId; });
+        if (!reported) lost.push_back(capture);
+    }
+    for (const Capture& capture : lost) {
+        if (Joystick* joystick = capture.joystick.Get();
+            joystick != nullptr && joystick->_pointerId == capture.pointerId) {
+            joystick->_pointerId.reset();
+            joystick->SetInput(Vector2(0.0f));
+        }
+        EndCapture(capture.pointerId);
+    }
+
+    // A copy: click handlers may change the input (a test or tool calling SetInput).
+    const std::vector<PointerState> pointers = _input.pointers;
+    for (const PointerState& pointer : pointers) {
+        if (pointer.pressed) {
+            OnPress(pointer);
+        } else if (pointer.down) {
+            OnHold(pointer);
+        }
+        if (pointer.released) OnRelease(pointer);
+    }
+
+    // Keys and the gamepad steer every joystick no pointer holds. A copy: handlers may disable joysticks.
+    const std::vector<Joystick*> joysticks = _joysticks;
+    for (Joystick* joystick : joysticks) {
+        if (std::find(_joysticks.begin(), _joysticks.end(), joystick) == _joysticks.end()) continue;
+        if (!joystick->IsHeld()) joystick->ApplyDevices(_input);
+    }
+
+    // The edges have been delivered: a state set once is not pressed or released again next frame.
+    std::erase_if(_input.pointers, [](const PointerState& p) { return p.released || !p.down; });
+    for (PointerState& pointer : _input.pointers)
+        pointer.pressed = false;
+}
+
+void UISystem::OnPress(const PointerState& pointer) {
+    EndCapture(pointer.id);
+    Component* handler = HandlerAt(pointer.position);
+    if (auto* button = dynamic_cast<Button*>(handler)) {
+        if (button->IsInteractable()) _captures.push_back({pointer.id, Ref<Button>(button), {}, {}});
+    } else if (auto* slider = dynamic_cast<Slider*>(handler)) {
+        if (slider->IsInteractable()) {
+            _captures.push_back({pointer.id, {}, Ref<Slider>(slider), {}});
+            OnHold(pointer);
+        }
+    } else if (auto* joystick = dynamic_cast<Joystick*>(handler)) {
+        if (joystick->IsActiveAndEnabled() && !joystick->IsHeld() &&
+            CanvasGroup::GroupsAllowInteraction(joystick->gameObject())) {
+            joystick->_pointerId = pointer.id;
+            _captures.push_back({pointer.id, {}, {}, Ref<Joystick>(joystick)});
+            joystick->SetInput(joystick->DeflectionOf(pointer.position));
+        }
+    }
+}
+
+void UISystem::OnHold(const PointerState& pointer) {
+    Capture* capture = CaptureOf(pointer.id);
+    if (capture == nullptr) return;
+    if (Slider* slider = capture->slider.Get()) {
+        const auto* area = slider->GetComponent<RectTransform>();
+        Vector2 local;
+        if (slider->IsInteractable() && area != nullptr && area->ScreenPointToLocalPoint(pointer.position, local)) {
+            const Rect rect = area->LocalRect();
+            if (rect.width > 0.0f) slider->SetNormalizedValue((local.x - rect.xMin()) / rect.width);
+        }
+    } else if (Joystick* joystick = capture->joystick.Get()) {
+        if (joystick->_pointerId == pointer.id) {
+            joystick->SetInput(joystick->DeflectionOf(pointer.position));
+        } else {
+            EndCapture(pointer.id); // the joystick was disabled and let go meanwhile
+        }
+    }
+}
+
+void UISystem::OnRelease(const PointerState& pointer) {
+    Capture* found = CaptureOf(pointer.id);
+    if (found == nullptr) return;
+    const Capture capture = *found;
+    // The capture ends before any handler runs, so a handler that presses again starts afresh.
+    EndCapture(pointer.id);
+    if (Joystick* joystick = capture.joystick.Get(); joystick != nullptr && joystick->_pointerId == pointer.id) {
+        joystick->_pointerId.reset();
+        joystick->SetInput(Vector2(0.0f));
+    }
+    if (Button* button = capture.button.Get()) {
+        if (HandlerAt(pointer.position) == button) button->Click();
+    }
+}
+
+} // namespace engine

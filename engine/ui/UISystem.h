@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/ui/InputState.h"
+#include "engine/ui/UIDrawItem.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Button;
+class Canvas;
+class Component;
+class GameObject;
+class Joystick;
+class Scene;
+class Slider;
+
+/// Lays out the scene's widget trees, hands presses to buttons, sliders and joysticks, and lists what to
+/// draw. Input set with SetInput is dispatched at the start of the next frame (BeginFrame), before the
+/// fixed steps, so the whole frame sees the same joystick and clicks.
+///
+/// Hit testing, as Unity's event system: the topmost raycast target under a press (the last drawn Image or
+/// Text with raycastTarget, or Button, Slider or Joystick, on a shown overlay canvas, not under a canvas
+/// group that lets raycasts through) takes it, and the nearest enabled Button, Slider or Joystick on that
+/// object or above it handles it. A press on a target with no handler, or whose handler is not
+/// interactable, is swallowed, so a panel blocks the buttons beneath it. A button clicks when the press
+/// is released over it. World-space canvases are drawn but take no presses.
+class UISystem : public SceneSystem {
+public:
+    explicit UISystem(Scene& scene);
+    ~UISystem() override;
+
+    /// The scene's UI system, added on first use.
+    static UISystem& Of(Scene& scene);
+
+    /// Replaces the devices' state; it is dispatched at the start of the next frame. After dispatch its
+    /// press and release edges are cleared and released pointers dropped, so a state set once presses once.
+    void SetInput(const InputState& input);
+    const InputState& Input() const { return _input; }
+
+    void BeginFrame(float dt) override;
+    void AfterLateUpdate(float dt) override;
+
+    /// Brings every shown widget's Transform in step with its layout (see RectTransform).
+    void LayoutAll();
+    /// Root canvases that are shown, in draw order.
+    std::vector<Canvas*> CanvasesInDrawOrder() const;
+    /// Lays out, then calls `visit` for every widget to draw, in draw order (see UIDrawItem).
+    void ForEachDrawItem(const std::function<void(const UIDrawItem&)>& visit);
+    /// Lays out and returns the draw list (see UIDrawItem).
+    std::vector<UIDrawItem> CollectDrawList();
+
+    /// The topmost raycast target under a screen point (pixels, origin lower-left), or null.
+    GameObject* Raycast(Vector2 screenPoint);
+    /// The component that would handle a press at a screen point (Button, Slider or Joystick), or null.
+    Component* HandlerAt(Vector2 screenPoint);
+    /// True when a press at the screen point would land on the UI (handled or blocked).
+    bool IsPointerOverUI(Vector2 screenPoint) { return Raycast(screenPoint) != nullptr; }
+
+private:
+    friend class Canvas;
+    friend class Joystick;
+
+    struct Capture {
+        int pointerId = PointerState::MouseId;
+        Ref<Button> button;
+        Ref<Slider> slider;
+        Ref<Joystick> joystick;
+    };
+
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+    void AddJoystick(Joystick& joystick);
+    void RemoveJoystick(Joystick& joystick);
+
+    void Dispatch();
+    void OnPress(const PointerState& pointer);
+    void OnHold(const PointerState& pointer);
+    void OnRelease(const PointerState& pointer);
+    Capture* CaptureOf(int pointerId);
+    void EndCapture(int pointerId);
+    Component* HandlerFor(GameObject* hit) const;
+
+    InputState _input;
+    std::vector<Canvas*> _canvases;    ///< in the order they woke
+    std::vector<Joystick*> _joysticks; ///< enabled joysticks, in the order they were enabled
+    std::vector<Capture> _captures;    ///< one per pointer that pressed on a handler and is still down
+};
+
+} // namespace engine

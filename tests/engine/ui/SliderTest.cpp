@@ -1,0 +1,68 @@
+#include "engine/ui/Slider.h"
+
+#include "tests/engine/ui/UiTestScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using engine::Vector2;
+
+// A slider 800 canvas units wide (400 pixels: screen x 70 to 470) at the canvas centre, with a fill.
+class Slider : public testing::Test, protected uitest::UiTestScene {
+protected:
+    Slider() {
+        engine::RectTransform& area = MakeWidget(canvas, "progress", {0, 0}, {800, 60});
+        area.gameObject().AddComponent<engine::Image>();
+        slider = &area.gameObject().AddComponent<engine::Slider>();
+        fill = &MakeWidget(area, "fill", {0, 0}, {0, 0});
+        fill->Set({0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+        fill->gameObject().AddComponent<engine::Image>();
+        slider->fillRect = fill;
+        slider->onValueChanged.Add([this](float value) { changes.push_back(value); });
+    }
+
+    engine::Canvas& canvas = MakeCanvas("farm panel");
+    engine::Slider* slider = nullptr;
+    engine::RectTransform* fill = nullptr;
+    std::vector<float> changes;
+};
+
+TEST_F(Slider, ValueIsClampedToItsRangeAndDrivesTheFill) {
+    slider->minValue = 0.0f;
+    slider->maxValue = 90.0f;
+    const struct {
+        float set;
+        float value;
+        float fraction;
+    } cases[] = {{45.0f, 45.0f, 0.5f}, {-5.0f, 0.0f, 0.0f}, {200.0f, 90.0f, 1.0f}, {std::nanf(""), 0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "set " << c.set);
+        slider->SetValue(c.set);
+        EXPECT_EQ(slider->Value(), c.value);
+        EXPECT_NEAR(slider->NormalizedValue(), c.fraction, 1e-6f);
+        EXPECT_NEAR(fill->WorldRect().width, 800.0f * c.fraction, 1e-3f);
+        EXPECT_NEAR(fill->WorldRect().x, -400.0f, 1e-3f) << "the fill grows from the left";
+    }
+    EXPECT_EQ(changes, (std::vector<float>{45.0f, 0.0f, 90.0f, 0.0f}));
+    slider->SetValue(0.0f);
+    EXPECT_EQ(changes.size(), 4u) << "no change, no event";
+}
+
+TEST_F(Slider, PressingAndDraggingSetsTheValueWhenInteractable) {
+    Press({170, 480}); // a quarter of the way along
+    EXPECT_NEAR(slider->Value(), 0.25f, 1e-5f);
+    Hold({570, 480}); // dragged beyond the right end
+    EXPECT_EQ(slider->Value(), 1.0f);
+    Release({570, 480});
+
+    slider->interactable = false;
+    Press({70, 480});
+    Release({70, 480});
+    EXPECT_EQ(slider->Value(), 1.0f);
+}
+
+} // namespace

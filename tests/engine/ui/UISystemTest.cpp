@@ -1,0 +1,270 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestScene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Vector2;
+
+class UISystem : public testing::Test, protected uitest::UiTestScene {};
+
+// Two buttons overlapping around the canvas centre; a tap at the centre must reach exactly one of them.
+TEST_F(UISystem, TopmostButtonTakesThePress) {
+    struct Case {
+        const char* name;
+        // Builds the scene and returns which of "lower"/"upper" should get the click.
+        std::function<void(UiTestScene&, int& lower, int& upper)> build;
+    };
+    const Case cases[] = {
+        {"a later sibling is drawn on top",
+         [](UiTestScene& s, int& lower, int& upper) {
+             auto& canvas = s.MakeCanvas("hud");
+             s.MakeButton(canvas, "lower", {0, 0}, {200, 200}, lower);
+             s.MakeButton(canvas, "upper", {50, 0}, {200, 200}, upper);
+         }},
+        {"a child is drawn over its parent",
+         [](UiTestScene& s, int& lower, int& upper) {
+             auto& canvas = s.MakeCanvas("hud");
+             auto& parent = s.MakeButton(canvas, "lower", {0, 0}, {400, 400}, lower);
+             s.MakeButton(parent, "upper", {0, 0}, {100, 100}, upper);
+         }},
+        {"a higher sorting order wins over creation order",
+         [](UiTestScene& s, int& lower, int& upper) {
+             auto& popup = s.MakeCanvas("popup", 5);
+             auto& hud = s.MakeCanvas("hud", 0);
+             s.MakeButton(popup, "upper", {0, 0}, {200, 200}, upper);
+             s.MakeButton(hud, "lower", {0, 0}, {200, 200}, lower);
+         }},
+        {"equal sorting orders keep creation order",
+         [](UiTestScene& s, int& lower, int& upper) {
+             auto& first = s.MakeCanvas("first", 2);
+             auto& second = s.MakeCanvas("second", 2);
+             s.MakeButton(second, "upper", {0, 0}, {200, 200}, upper);
+             s.MakeButton(first, "lower", {0, 0}, {200, 200}, lower);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiTestScene world;
+        int lower = 0;
+        int upper = 0;
+        c.build(world, lower, upper);
+        world.Tap(Screen({10, 10}));
+        EXPECT_EQ(upper, 1);
+        EXPECT_EQ(lower, 0);
+    }
+}
+
+TEST_F(UISystem, HiddenOrDisabledWidgetsLetThePressThroughToTheButtonBeneath) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::Canvas& topCanvas, engine::Button& top)> hide;
+    };
+    const Case cases[] = {
+        {"its canvas is disabled", [](engine::Canvas& canvas, engine::Button&) { canvas.SetEnabled(false); }},
+        {"its canvas object is inactive",
+         [](engine::Canvas& canvas, engine::Button&) { canvas.gameObject().SetActive(false); }},
+        {"its object is inactive", [](engine::Canvas&, engine::Button& top) { top.gameObject().SetActive(false); }},
+        {"its button and image are disabled",
+         [](engine::Canvas&, engine::Button& top) {
+             top.SetEnabled(false);
+             top.GetComponent<engine::Image>()->SetEnabled(false);
+         }},
+        {"its image takes no raycasts and its button is disabled",
+         [](engine::Canvas&, engine::Button& top) {
+             top.GetComponent<engine::Image>()->raycastTarget = false;
+             top.SetEnabled(false);
+         }},
+        {"a canvas group above lets raycasts through",
+         [](engine::Canvas&, engine::Button& top) {
+             top.gameObject().AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
+         }},
+        {"a nested canvas above it is disabled",
+         [](engine::Canvas&, engine::Button& top) {
+             top.transform().Parent()->gameObject().AddComponent<engine::Canvas>().SetEnabled(false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiTestScene world;
+        int beneath = 0;
+        int top = 0;
+        auto& hud = world.MakeCanvas("hud", 0);
+        world.MakeButton(hud, "beneath", {0, 0}, {300, 300}, beneath);
+        auto& popup = world.MakeCanvas("popup", 1);
+        auto& panel = world.MakeWidget(popup, "panel", {0, 0}, {600, 600});
+        auto& topButton = world.MakeButton(panel, "top", {0, 0}, {300, 300}, top);
+        c.hide(popup, topButton);
+        world.Tap(Screen({0, 0}));
+        EXPECT_EQ(top, 0);
+        EXPECT_EQ(beneath, 1);
+    }
+}
+
+TEST_F(UISystem, BlockingWidgetsSwallowThePress) {
+    struct Case {
+        const char* name;
+        std::function<void(UiTestScene&, engine::RectTransform& panel, engine::Button& top)> block;
+    };
+    const Case cases[] = {
+        {"a panel image drawn over the button",
+         [](UiTestScene& s, engine::RectTransform& panel, engine::Button&) {
+             s.MakeWidget(panel, "blocker", {0, 0}, {600, 600}).gameObject().AddComponent<engine::Image>();
+         }},
+        {"a non-interactable button",
+         [](UiTestScene&, engine::RectTransform&, engine::Button& top) { top.interactable = false; }},
+        {"a disabled button whose image still shows",
+         [](UiTestScene&, engine::RectTransform&, engine::Button& top) { top.SetEnabled(false); }},
+        {"a canvas group that forbids interaction",
+         [](UiTestScene&, engine::RectTransform& panel, engine::Button&) {
+             panel.gameObject().AddComponent<engine::CanvasGroup>().interactable = false;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiTestScene world;
+        int beneath = 0;
+        int top = 0;
+        auto& hud = world.MakeCanvas("hud", 0);
+        world.MakeButton(hud, "beneath", {0, 0}, {300, 300}, beneath);
+        auto& popup = world.MakeCanvas("popup", 1);
+        auto& panel = world.MakeWidget(popup, "panel", {0, 0}, {600, 600});
+        auto& topButton = world.MakeButton(panel, "top", {0, 0}, {300, 300}, top);
+        c.block(world, panel, topButton);
+        world.Tap(Screen({0, 0}));
+        EXPECT_EQ(top, 0);
+        EXPECT_EQ(beneath, 0) << "a press that lands on the UI does not fall through";
+        EXPECT_TRUE(world.ui.IsPointerOverUI(Screen({0, 0})));
+    }
+}
+
+TEST_F(UISystem, ClickNeedsThePressToStartAndEndOnTheButton) {
+    auto& canvas = MakeCanvas("hud");
+    int clicks = 0;
+    int others = 0;
+    MakeButton(canvas, "collect", {0, 0}, {200, 100}, clicks);
+    MakeButton(canvas, "close", {0, 400}, {200, 100}, others);
+    const Vector2 on = Screen({0, 0});
+    const Vector2 off = Screen({0, 400});
+
+    Press(on);
+    Hold(off);
+    Release(off);
+    EXPECT_EQ(clicks, 0) << "dragged off before the release";
+    EXPECT_EQ(others, 0) << "nor does the button it was released on click";
+
+    Press(off);
+    Release(on);
+    EXPECT_EQ(clicks, 0);
+
+    Press(on);
+    Hold(off);
+    Hold(on);
+    Release(on);
+    EXPECT_EQ(clicks, 1) << "back on the button before the release";
+
+    // A tap inside one frame (pressed and released together) clicks once.
+    ui.SetInput({{engine::PointerState{engine::PointerState::MouseId, on, true, false, true}}, {}, {}});
+    scene.Tick(Dt);
+    scene.Tick(Dt);
+    EXPECT_EQ(clicks, 2);
+
+    // A touch the backend stops reporting without a release (cancelled) does not click.
+    Press(on);
+    ui.SetInput({});
+    scene.Tick(Dt);
+    Release(on);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UISystem, InputSetOncePressesOnceAndClicksBeforeTheFramesComponentsRun) {
+    struct Watcher : engine::Component {
+        int* clicks = nullptr;
+        std::vector<int> seenInFixedUpdate;
+        void FixedUpdate() override { seenInFixedUpdate.push_back(*clicks); }
+    };
+    auto& canvas = MakeCanvas("hud");
+    int clicks = 0;
+    MakeButton(canvas, "buy", {0, 0}, {200, 100}, clicks);
+    auto& watcher = scene.CreateGameObject("watcher").AddComponent<Watcher>();
+    watcher.clicks = &clicks;
+
+    ui.SetInput({{engine::InputState::Press(Screen({0, 0}))}, {}, {}});
+    scene.Tick(0.02f);
+    scene.Tick(0.02f); // the same state is not pressed again
+    ui.SetInput({{engine::InputState::Release(Screen({0, 0}))}, {}, {}});
+    scene.Tick(0.02f);
+    scene.Tick(0.02f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(watcher.seenInFixedUpdate, (std::vector<int>{0, 0, 1, 1}));
+}
+
+TEST_F(UISystem, ClickHandlerMayHideOrDestroyTheUi) {
+    auto& canvas = MakeCanvas("shop");
+    int clicks = 0;
+    auto& close = MakeButton(canvas, "close", {0, 0}, {200, 100}, clicks);
+    close.onClick.Add([&] { canvas.SetEnabled(false); });
+    auto& popup = MakeCanvas("popup", 3);
+    auto& destroy = MakeButton(popup, "destroy", {0, 600}, {200, 100}, clicks);
+    destroy.onClick.Add([&] { scene.Destroy(popup.gameObject()); });
+
+    Tap(Screen({0, 600}));
+    Tap(Screen({0, 600}));
+    Tap(Screen({0, 0}));
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(ui.CollectDrawList().size(), 0u);
+}
+
+TEST_F(UISystem, DrawListFollowsSortingAndHierarchyWithGroupAlpha) {
+    auto& popup = MakeCanvas("popup", 1);
+    auto& hud = MakeCanvas("hud", 0);
+    auto& bar = MakeWidget(hud, "bar", {0, 0}, {400, 40});
+    auto& barImage = bar.gameObject().AddComponent<engine::Image>();
+    barImage.color = {1, 0, 0, 0.5f};
+    auto& fill = MakeWidget(bar, "fill", {0, 0}, {400, 40});
+    fill.gameObject().AddComponent<engine::Image>().type = engine::Image::Type::Filled;
+    auto& label = MakeWidget(hud, "label", {0, 100}, {400, 60});
+    auto& text = label.gameObject().AddComponent<engine::Text>();
+    text.text = "cargo (3/10)";
+    MakeWidget(hud, "faded", {0, 200}, {10, 10}).gameObject().AddComponent<engine::Image>().color.a = 0.0f;
+    auto& panel = MakeWidget(popup, "panel", {0, 0}, {1000, 1000});
+    panel.gameObject().AddComponent<engine::Image>();
+    panel.gameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    auto& icon = MakeWidget(panel, "icon", {0, 0}, {100, 100});
+    icon.gameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.4f);
+    icon.gameObject().AddComponent<engine::Image>().sprite = "coin";
+    scene.Tick(Dt);
+
+    const std::vector<engine::UIDrawItem> items = ui.CollectDrawList();
+    std::vector<std::string> names;
+    for (const auto& item : items) {
+        names.push_back(item.kind == engine::UIDrawItem::Kind::Text ? item.text->gameObject().name
+                                                                    : item.image->gameObject().name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"bar", "fill", "label", "panel", "icon"}));
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0].color, engine::Color(1, 0, 0, 0.5f));
+    EXPECT_EQ(items[2].text->text, "cargo (3/10)");
+    EXPECT_NEAR(items[2].unitsToPixels, 0.5f, 1e-6f);
+    EXPECT_NEAR(items[4].color.a, 0.2f, 1e-6f) << "group alphas multiply down the tree";
+    EXPECT_EQ(items[4].image->sprite, "coin");
+    // Corners in screen pixels: the 400 x 40 bar at the centre of the 540 x 960 screen.
+    EXPECT_EQ(items[0].bounds, engine::Rect(170, 470, 200, 20));
+    EXPECT_EQ(items[0].corners[1], engine::Vector3(170, 490, 0));
+    EXPECT_EQ(items[3].sortingOrder, 1);
+
+    hud.SetEnabled(false);
+    EXPECT_EQ(ui.CollectDrawList().size(), 2u);
+    EXPECT_EQ(ui.CanvasesInDrawOrder(), (std::vector<engine::Canvas*>{&popup}));
+}
+
+} // namespace
