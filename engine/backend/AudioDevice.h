@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Scene;
+class SoftwareMixer;
+
+/// Plays the scene's audio voices on the SDL audio device. Without a sound card it falls back to
+/// SDL's dummy driver, and without that to silence: never an error. Main thread only.
+class AudioDevice {
+public:
+    /// Opens the default output; `note` tells which device (or "silent: ...") was chosen.
+    static std::unique_ptr<AudioDevice> Open(std::string& note);
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    /// Hands the voices of AudioSystem::Of(scene) with their mixer gains to the mixer.
+    void Update(Scene& scene);
+    /// True when samples go to a real or dummy device (false: silent).
+    bool HasOutput() const { return _device != 0; }
+
+private:
+    AudioDevice();
+    static void Callback(void* self, unsigned char* stream, int bytes);
+
+    unsigned _device = 0;
+    bool _startedAudio = false;
+    std::unique_ptr<SoftwareMixer> _mixer;
+};
+
+} // namespace engine

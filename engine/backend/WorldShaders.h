@@ -1,0 +1,109 @@
+#pragma once
+
+// GLSL 3.30 sources of the world renderer: lit meshes, and unlit strips and billboards. Both fade
+// into the water colour with distance; the water gets darker with depth.
+namespace engine::shaders {
+
+inline constexpr const char* WaterFunctions = R"(
+uniform vec3 uCameraPosition;
+uniform vec3 uShallowWater;
+uniform vec3 uDeepWater;
+uniform float uSurfaceHeight;
+uniform float uDeepHeight;
+uniform float uFogDensity;
+
+vec3 WaterAt(float y) {
+    float t = clamp((y - uDeepHeight) / max(uSurfaceHeight - uDeepHeight, 0.001), 0.0, 1.0);
+    return mix(uDeepWater, uShallowWater, t);
+}
+
+vec3 Fogged(vec3 colour, vec3 world) {
+    float d = distance(uCameraPosition, world) * uFogDensity;
+    float f = 1.0 - exp(-d * d);
+    return mix(colour, WaterAt(mix(world.y, uCameraPosition.y, 0.5)), f);
+}
+)";
+
+inline constexpr const char* LitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColour;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(uNormalMatrix) * aNormal;
+    vColour = aColour;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* LitFragmentHead = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColour;
+uniform vec4 uMaterialColour;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColour;
+uniform vec3 uAmbientColour;
+uniform vec3 uTint;
+out vec4 fragColour;
+)";
+
+inline constexpr const char* LitFragmentMain = R"(
+void main() {
+    vec3 n = normalize(vNormal);
+    // Light from above, wrapped a little so shaded sides are not black; a rim from the water.
+    float diffuse = max(dot(n, -uLightDirection) * 0.8 + 0.2, 0.0);
+    vec3 toCamera = normalize(uCameraPosition - vWorld);
+    float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0) * 0.25;
+    vec4 base = vColour * uMaterialColour;
+    vec3 lit = base.rgb * (uAmbientColour + uLightColour * diffuse) * uTint + WaterAt(vWorld.y) * rim;
+    fragColour = vec4(Fogged(lit, vWorld), base.a);
+}
+)";
+
+inline constexpr const char* FlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec2 vCorner;
+out vec4 vColour;
+void main() {
+    vWorld = aPosition;
+    vCorner = aCorner;
+    vColour = aColour;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* FlatFragmentHead = R"(#version 330 core
+in vec3 vWorld;
+in vec2 vCorner;
+in vec4 vColour;
+uniform vec3 uTint;
+out vec4 fragColour;
+)";
+
+inline constexpr const char* FlatFragmentMain = R"(
+void main() {
+    // Billboards carry corner coordinates in [-1, 1] and are drawn as soft discs; strips carry
+    // (2, 2) and stay solid.
+    float alpha = vColour.a;
+    if (vCorner.x < 1.5) {
+        float r = length(vCorner);
+        if (r > 1.0) discard;
+        alpha *= 1.0 - smoothstep(0.6, 1.0, r);
+    }
+    fragColour = vec4(Fogged(vColour.rgb * uTint, vWorld), alpha);
+}
+)";
+
+} // namespace engine::shaders

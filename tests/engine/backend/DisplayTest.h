@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/backend/GameWindow.h"
+#include "engine/backend/WindowOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace backendtest {
+
+/// A hidden window without sound for tests that draw. Without a display the test is skipped, unless
+/// DEEPHAUL_REQUIRE_DISPLAY is set (the ctest entry that runs under xvfb-run sets it), when it fails.
+inline engine::WindowOptions HiddenWindow() {
+    engine::WindowOptions options;
+    options.width = 108;
+    options.height = 192;
+    options.hidden = true;
+    options.vsync = false;
+    options.audio = false;
+    return options;
+}
+
+inline bool DisplayRequired() {
+    const char* required = std::getenv("DEEPHAUL_REQUIRE_DISPLAY");
+    return required != nullptr && required[0] != '\0' && required[0] != '0';
+}
+
+} // namespace backendtest
+
+/// Opens `window` (a std::unique_ptr<engine::GameWindow>) or skips / fails the test.
+#define OPEN_TEST_WINDOW_OR_SKIP(window)                                                                  \
+    do {                                                                                                  \
+        std::string openError;                                                                            \
+        window = engine::GameWindow::Open(backendtest::HiddenWindow(), openError);                        \
+        if (!window) {                                                                                    \
+            if (backendtest::DisplayRequired()) FAIL() << "cannot open a window: " << openError;          \
+            GTEST_SKIP() << openError << " (run under xvfb-run -a to include this test)";                 \
+        }                                                                                                 \
+    } while (false)
