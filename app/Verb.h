@@ -30,5 +30,8 @@ int Fail(const std::string& message);
 void AddEconomyVerbs(CLI::App& app, CommonOptions& options, Invocation& invocation);
 void AddPrefsVerbs(CLI::App& app, CommonOptions& options, Invocation& invocation);
 void AddSaveVerbs(CLI::App& app, CommonOptions& options, Invocation& invocation);
+void AddSimVerb(CLI::App& app, CommonOptions& options, Invocation& invocation);
+/// Also makes `play` what runs when no verb is given.
+void AddWindowVerbs(CLI::App& app, CommonOptions& options, Invocation& invocation);
 
 } // namespace app

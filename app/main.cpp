@@ -26,11 +26,9 @@ int main(int argc, char** argv) {
     app::AddEconomyVerbs(cli, options, invocation);
     app::AddPrefsVerbs(cli, options, invocation);
     app::AddSaveVerbs(cli, options, invocation);
+    app::AddSimVerb(cli, options, invocation);
+    app::AddWindowVerbs(cli, options, invocation);
     CLI11_PARSE(cli, argc, argv);
 
-    if (!invocation.run) {
-        std::fputs(cli.help().c_str(), stdout);
-        return 0;
-    }
     return invocation.run();
 }

@@ -7,12 +7,11 @@ namespace {
 
 using namespace json_fields;
 
-// The table is read as the text {"Upgrades": <file> }; offsets reported are within the file itself.
-constexpr std::string_view Prefix = "{\"Upgrades\":";
-
+// The file is parsed as it stands and must be an array at the top. Wrapping it as
+// {"Upgrades": <file>} first would let texts that are no array through, such as `[], "x": 1`.
 ExtraLevelPriceData Convert(const Json& root) {
     ExtraLevelPriceData table;
-    const Json& upgrades = RequireArray(root.at("Upgrades"), "");
+    const Json& upgrades = RequireArray(root, "");
     for (size_t i = 0; i < upgrades.size(); ++i) {
         const std::string path = Element("", i);
         ExtraLevelPriceData::ExtraTypeLevelData kind;
@@ -39,10 +38,7 @@ ExtraLevelPriceData Convert(const Json& root) {
 
 std::optional<ExtraLevelPriceData> ReadPriceTable(std::string_view jsonText, std::string_view sourceName,
                                                   std::string& error) {
-    std::string wrapped;
-    wrapped.reserve(Prefix.size() + jsonText.size() + 1);
-    wrapped.append(Prefix).append(jsonText).append("}");
-    return ParseAndConvert(wrapped, sourceName, error, Convert, Prefix.size());
+    return ParseAndConvert(jsonText, sourceName, error, Convert);
 }
 
 } // namespace game

@@ -1,0 +1,45 @@
+#include "app/GameSession.h"
+
+#include "app/DataPaths.h"
+#include "engine/core/GameObject.h"
+#include "game/managers/StatsManager.h"
+#include "game/world/AutoPlayer.h"
+#include "game/world/ContentFiles.h"
+#include "game/world/ContentReader.h"
+#include "game/world/PlayTally.h"
+#include "game/world/WorldBuilder.h"
+
+namespace app {
+
+std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, std::string& error) {
+    std::unique_ptr<GameSession> session(new GameSession());
+    std::optional<game::GameContent> content = game::LoadGameContent(game::ContentDirectory(), error);
+    if (!content) return nullptr;
+    session->_content = std::move(*content);
+    session->_store = options.fresh ? engine::PreferenceStore::InMemory()
+                                    : OpenStore(ResolveDataDir(options.dataDir), true, error);
+    if (!session->_store) return nullptr;
+
+    session->_scene = std::make_unique<engine::Scene>(options.seed);
+    engine::Scene& scene = *session->_scene;
+    session->_world = game::BuildWorld(scene, session->_content, {&*session->_store, &session->_haptics, nullptr});
+    engine::GameObject& observers = scene.CreateGameObject("Play observers");
+    session->_tally = &observers.AddComponent<game::PlayTally>();
+    session->_tally->SetWorld(&session->_world);
+    if (options.autoplay) observers.AddComponent<game::AutoPlayer>().SetWorld(&session->_world);
+    scene.Start();
+    return session;
+}
+
+GameSession::~GameSession() { Close(); }
+
+const game::PlayerStatsData& GameSession::Record() const { return _world.stats->GetStatsData(); }
+
+bool GameSession::Close() {
+    if (_closed || !_scene) return true;
+    _closed = true;
+    _scene->Quit();
+    return _store->Save();
+}
+
+} // namespace app

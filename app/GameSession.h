@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+#include "engine/services/LocalHaptics.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/data/PlayerStatsData.h"
+#include "game/world/ContentRecords.h"
+#include "game/world/World.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace game {
+class AutoPlayer;
+class PlayTally;
+} // namespace game
+
+namespace app {
+
+struct SessionOptions {
+    std::string dataDir;
+    uint64_t seed = 1;
+    bool fresh = false;    ///< start from an empty store kept in memory: nothing is read or written
+    bool autoplay = false; ///< a scripted finger on the joystick plays
+};
+
+/// One played world with everything it needs: content, store, services, the scene and what the
+/// builder made. The scene is started when Open returns; Close quits it in order and saves.
+class GameSession {
+public:
+    /// Nothing, with `error` set, when the content or the store cannot be read.
+    static std::unique_ptr<GameSession> Open(const SessionOptions& options, std::string& error);
+    ~GameSession();
+
+    engine::Scene& scene() { return *_scene; }
+    const game::World& world() const { return _world; }
+    const game::PlayTally& tally() const { return *_tally; }
+    engine::LocalHaptics& haptics() { return _haptics; }
+    const game::PlayerStatsData& Record() const;
+
+    /// Quits the scene (every component's quit and teardown) and saves the store. Idempotent.
+    /// False when the store could not be saved.
+    bool Close();
+
+private:
+    GameSession() = default;
+
+    game::GameContent _content;
+    std::optional<engine::PreferenceStore> _store;
+    engine::LocalHaptics _haptics;
+    std::unique_ptr<engine::Scene> _scene;
+    game::World _world;
+    game::PlayTally* _tally = nullptr;
+    bool _closed = false;
+};
+
+} // namespace app

@@ -1,0 +1,85 @@
+// `deephaul sim`: plays the world headless with the autoplayer and prints a report, one
+// `name: value` line each, for scripts.
+
+#include "app/GameSession.h"
+#include "app/Verb.h"
+#include "engine/core/Log.h"
+#include "game/controllers/CargoController.h"
+#include "game/enums/CurrencyEnum.h"
+#include "game/world/PlayTally.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace app {
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+
+struct SimSettings {
+    double minutes = 0.0;
+    uint64_t seed = 1;
+    bool fresh = false;
+};
+
+uint64_t Balance(const game::PlayerStatsData& record, game::CurrencyEnum kind) {
+    const auto it = record.CurrencyData().find(static_cast<int32_t>(kind));
+    return it == record.CurrencyData().end() ? 0 : it->second;
+}
+
+int RunSim(const CommonOptions& options, const SimSettings& settings) {
+    int64_t errors = 0;
+    const engine::ScopedLogHook errorCounter([&errors](std::string_view, std::string_view, engine::LogType type) {
+        if (type == engine::LogType::Error || type == engine::LogType::Assert || type == engine::LogType::Exception) ++errors;
+    });
+    std::string error;
+    std::unique_ptr<GameSession> session =
+        GameSession::Open({options.dataDir, settings.seed, settings.fresh, true}, error);
+    if (!session) return Fail(error);
+
+    const int64_t frames = std::llround(settings.minutes * 60.0 / FrameSeconds);
+    const auto started = std::chrono::steady_clock::now();
+    for (int64_t frame = 0; frame < frames; ++frame) session->scene().Tick(FrameSeconds);
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    const double gameSeconds = session->scene().time.time;
+    const game::PlayerStatsData& record = session->Record();
+    const game::PlayTally& tally = session->tally();
+    const int32_t cargoWeight = session->world().cargo->GetCurrentCargo();
+    const int32_t accountLevel = record.AccountLevel();
+    const uint64_t exp = Balance(record, game::CurrencyEnum::Exp);
+    const uint64_t soft = Balance(record, game::CurrencyEnum::Soft);
+    if (!session->Close()) return Fail("the store could not be saved");
+
+    std::printf("game_seconds: %.2f\n", gameSeconds);
+    std::printf("frames: %lld\n", static_cast<long long>(frames));
+    std::printf("catches: %lld\n", static_cast<long long>(tally.Catches()));
+    std::printf("deliveries: %lld\n", static_cast<long long>(tally.Deliveries()));
+    std::printf("account_level: %d\n", accountLevel);
+    std::printf("exp: %llu\n", static_cast<unsigned long long>(exp));
+    std::printf("soft: %llu\n", static_cast<unsigned long long>(soft));
+    std::printf("cargo_weight: %d\n", cargoWeight);
+    std::printf("deaths: %lld\n", static_cast<long long>(tally.Deaths()));
+    std::printf("bites: %lld\n", static_cast<long long>(tally.Bites()));
+    std::printf("errors: %lld\n", static_cast<long long>(errors));
+    std::printf("sim_speed: %.1f\n", wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0);
+    return 0;
+}
+
+} // namespace
+
+void AddSimVerb(CLI::App& app, CommonOptions& options, Invocation& invocation) {
+    const auto settings = std::make_shared<SimSettings>();
+    CLI::App& sim = *app.add_subcommand("sim", "Play headless with the autoplayer and print a report of name: value lines");
+    AddDataDirOption(sim, options);
+    sim.add_option("--minutes", settings->minutes, "Minutes of game time to play")->required()->check(CLI::PositiveNumber);
+    sim.add_option("--seed", settings->seed, "Seed of the world's randomness")->capture_default_str();
+    sim.add_flag("--fresh", settings->fresh, "Start from an empty store kept in memory (nothing is saved)");
+    sim.callback([&options, &invocation, settings] {
+        invocation.run = [&options, settings] { return RunSim(options, *settings); };
+    });
+}
+
+} // namespace app

@@ -1,0 +1,103 @@
+// `deephaul play` (and `deephaul` alone) opens the game window; `deephaul screenshot` plays a few
+// seconds headless with the autoplayer and writes the last frame as a PNG.
+
+#include "app/GameSession.h"
+#include "app/Verb.h"
+#include "engine/backend/GameWindow.h"
+#include "engine/backend/Window.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <regex>
+
+namespace app {
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+
+struct WindowSettings {
+    bool fullscreen = false;
+    std::string out;
+    double seconds = 5.0;
+    std::string size = "540x960";
+    uint64_t seed = 1;
+    bool fresh = false;
+};
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    static const std::regex pattern(R"(([1-9][0-9]{1,4})x([1-9][0-9]{1,4}))");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) return false;
+    width = std::stoi(match[1]);
+    height = std::stoi(match[2]);
+    return width <= 8192 && height <= 8192;
+}
+
+int NoWindow(const std::string& error) {
+    return Fail(error + "\n" + std::string(engine::Window::NoDisplayHint));
+}
+
+int Play(const CommonOptions& options, const WindowSettings& settings) {
+    std::string error;
+    engine::WindowOptions windowOptions;
+    windowOptions.fullscreen = settings.fullscreen;
+    std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(windowOptions, error);
+    if (!window) return NoWindow(error);
+    std::unique_ptr<GameSession> session = GameSession::Open({options.dataDir, settings.seed, false, false}, error);
+    if (!session) return Fail(error);
+    session->haptics().SetSink(window->HapticsSink());
+    engine::Scene& scene = session->scene();
+    window->Run(scene, [&scene](float dt) { scene.Tick(dt); });
+    // Closing the window quits in order, so the progress is saved.
+    session->haptics().SetSink({});
+    return session->Close() ? 0 : Fail("the progress could not be saved");
+}
+
+int Screenshot(const CommonOptions& options, const WindowSettings& settings) {
+    int width = 0;
+    int height = 0;
+    if (!ParseSize(settings.size, width, height)) return Fail("--size: expected WxH, as 540x960");
+    std::string error;
+    engine::WindowOptions windowOptions;
+    windowOptions.hidden = true;
+    windowOptions.audio = false;
+    std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(windowOptions, error);
+    if (!window) return NoWindow(error);
+    std::unique_ptr<GameSession> session =
+        GameSession::Open({options.dataDir, settings.seed, settings.fresh, true}, error);
+    if (!session) return Fail(error);
+    engine::Scene& scene = session->scene();
+    scene.screen = {width, height};
+    const int64_t frames = std::llround(settings.seconds / FrameSeconds);
+    for (int64_t frame = 0; frame < frames; ++frame) scene.Tick(FrameSeconds);
+    if (!window->RenderToPng(scene, width, height, settings.out, error)) return Fail(error);
+    return session->Close() ? 0 : Fail("the progress could not be saved");
+}
+
+} // namespace
+
+void AddWindowVerbs(CLI::App& app, CommonOptions& options, Invocation& invocation) {
+    const auto settings = std::make_shared<WindowSettings>();
+    CLI::App& play = *app.add_subcommand("play", "Open the game window (the default verb)");
+    AddDataDirOption(play, options);
+    play.add_flag("--fullscreen", settings->fullscreen, "Fill the screen");
+    play.callback([&options, &invocation, settings] {
+        invocation.run = [&options, settings] { return Play(options, *settings); };
+    });
+    // With no verb at all the game opens.
+    invocation.run = [&options, settings] { return Play(options, *settings); };
+
+    CLI::App& shot = *app.add_subcommand("screenshot", "Play S seconds with the autoplayer and save the last frame as a PNG");
+    AddDataDirOption(shot, options);
+    shot.add_option("--out", settings->out, "The PNG file to write")->required();
+    shot.add_option("--seconds", settings->seconds, "Seconds of game time to play first")->capture_default_str()->check(CLI::NonNegativeNumber);
+    shot.add_option("--size", settings->size, "Picture size WxH")->capture_default_str();
+    shot.add_option("--seed", settings->seed, "Seed of the world's randomness")->capture_default_str();
+    shot.add_flag("--fresh", settings->fresh, "Start from an empty store kept in memory (nothing is saved)");
+    shot.callback([&options, &invocation, settings] {
+        invocation.run = [&options, settings] { return Screenshot(options, *settings); };
+    });
+}
+
+} // namespace app

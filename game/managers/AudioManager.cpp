@@ -1,0 +1,83 @@
+#include "game/managers/AudioManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "game/models/SoundModel.h"
+
+#include <memory>
+
+namespace game {
+
+namespace {
+// Tells a recorded instance that is still in its scene from one whose object is gone.
+std::weak_ptr<const void> instanceLife;
+
+SoundModel* FindModel(const std::vector<SoundModel*>& models, SoundEnum soundEnum) {
+    for (SoundModel* model : models) {
+        if (model != nullptr && model->SoundEnum() == soundEnum) return model;
+    }
+    return nullptr;
+}
+
+void PlayUnlessPlaying(engine::AudioSource* source) {
+    if (source != nullptr && !source->IsPlaying()) source->Play();
+}
+} // namespace
+
+AudioManager* AudioManager::_instance = nullptr;
+
+AudioManager* AudioManager::Instance() {
+    if (_instance != nullptr && !instanceLife.expired()) return _instance;
+    _instance = nullptr;
+    engine::Scene* scene = engine::Scene::Active();
+    if (scene == nullptr) return nullptr;
+    if (AudioManager* found = scene->FindObjectOfType<AudioManager>()) {
+        _instance = found;
+        instanceLife = found->LifeToken();
+    }
+    return _instance;
+}
+
+void AudioManager::Awake() { SetRandomSonarTime(); }
+
+void AudioManager::OnDestroy() {
+    if (_instance == this) {
+        _instance = nullptr;
+        instanceLife.reset();
+    }
+}
+
+void AudioManager::SetRandomSonarTime() { _randomSonarTime = random().Range(_minSonarTime, _maxSonarTime); }
+
+void AudioManager::FixedUpdate() {
+    _currentSonarTime += time().fixedDeltaTime;
+    if (_randomSonarTime <= _currentSonarTime) {
+        // The timer restarts even when the ping is skipped because the last one still plays.
+        _currentSonarTime = 0.0f;
+        SetRandomSonarTime();
+        PlaySonarSound();
+    }
+}
+
+void AudioManager::PlayRandomBubbleBlowSound() {
+    if (_bubbleBlowSoundModels.empty()) return;
+    const int32_t count = static_cast<int32_t>(_bubbleBlowSoundModels.size());
+    SoundModel* model = _bubbleBlowSoundModels[static_cast<size_t>(random().Range(0, count))];
+    if (model != nullptr) model->PlaySound();
+}
+
+void AudioManager::PlaySonarSound() { PlayUnlessPlaying(_sonarAudioSource); }
+
+void AudioManager::PlayAdsRewardSound() { PlayUnlessPlaying(_rewardAudioSource); }
+
+void AudioManager::PlayCargoFullSound() { PlayUnlessPlaying(_cargoFullAudioSource); }
+
+void AudioManager::PlaySound(game::SoundEnum soundEnum) {
+    if (SoundModel* model = FindModel(_soundModels, soundEnum)) model->PlaySound();
+}
+
+void AudioManager::StopSound(game::SoundEnum soundEnum) {
+    if (SoundModel* model = FindModel(_soundModels, soundEnum)) model->StopSound();
+}
+
+} // namespace game

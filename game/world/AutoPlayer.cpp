@@ -1,0 +1,105 @@
+#include "game/world/AutoPlayer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/InputState.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "game/controllers/CargoController.h"
+#include "game/controllers/FisherController.h"
+#include "game/models/BaseFishModel.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace game {
+namespace {
+
+constexpr int FingerId = 0;
+// Within this distance of its goal the finger eases off, so the submarine does not overshoot.
+constexpr float SlowDownUnits = 8.0f;
+constexpr float MinimumThrottle = 0.3f;
+
+float HorizontalDistance(engine::Vector3 a, engine::Vector3 b) { return glm::length(engine::Vector2(a.x - b.x, a.z - b.z)); }
+
+} // namespace
+
+void AutoPlayer::Awake() {
+    if (_world == nullptr || _world->cargo == nullptr) return;
+    _cargoToken = _world->cargo->CargoUpdatedAction.Add([this](const auto&, int32_t capacity) { OnCargoUpdated(capacity); });
+}
+
+void AutoPlayer::OnDestroy() {
+    if (_world != nullptr && _world->cargo != nullptr && _cargoToken) _world->cargo->CargoUpdatedAction.Remove(_cargoToken);
+}
+
+void AutoPlayer::OnCargoUpdated(int32_t capacity) { _capacity = capacity; }
+
+const BaseFishModel* AutoPlayer::NearestCatchableFish(int32_t room) const {
+    const engine::Vector3 here = _world->submarine->transform().Position();
+    const BaseFishModel* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const BaseFishModel* fish : _world->fish) {
+        if (fish->FishStatus() != FishStatus::Free || fish->FishData() == nullptr || fish->FishData()->Weight > room) continue;
+        const float distance = HorizontalDistance(here, fish->transform().Position());
+        if (distance < best) {
+            best = distance;
+            nearest = fish;
+        }
+    }
+    return nearest;
+}
+
+engine::Vector2 AutoPlayer::SteerTo(engine::Vector3 target) const {
+    const engine::Vector3 here = _world->submarine->transform().Position();
+    const engine::Vector2 offset(target.x - here.x, target.z - here.z);
+    const float distance = glm::length(offset);
+    if (distance < 0.5f) return engine::Vector2(0.0f);
+    const float throttle = std::clamp(distance / SlowDownUnits, MinimumThrottle, 1.0f);
+    return offset / distance * throttle;
+}
+
+void AutoPlayer::Touch(engine::Vector2 deflection) {
+    auto* stick = _world->joystick->gameObject().GetComponent<engine::RectTransform>();
+    const engine::Rect area = stick->ScreenRect();
+    const float radius = 0.5f * std::min(area.width, area.height);
+    const engine::Vector2 point = area.center() + deflection * radius * 0.98f;
+    engine::InputState input;
+    if (glm::length(deflection) == 0.0f) {
+        if (_touching) input.pointers.push_back(engine::InputState::Release(point, FingerId));
+        _touching = false;
+    } else {
+        // A new touch lands on the stick's centre first, as a thumb does, then moves out.
+        input.pointers.push_back(_touching ? engine::InputState::Hold(point, FingerId)
+                                           : engine::InputState::Press(area.center(), FingerId));
+        _touching = true;
+    }
+    engine::UISystem::Of(scene()).SetInput(input);
+}
+
+void AutoPlayer::LateUpdate() {
+    if (_world == nullptr || _world->submarine == nullptr || _world->joystick == nullptr) return;
+    const int32_t load = _world->cargo->GetCurrentCargo();
+    const int32_t room = _capacity - load;
+    const BaseFishModel* prey = NearestCatchableFish(room);
+
+    if (load == 0) _returning = false;
+    if (load > 0 && (room <= 0 || prey == nullptr)) _returning = true;
+
+    if (_returning) {
+        _target = _world->stationPosition;
+    } else if (!_world->fisher->ActiveClaws().empty()) {
+        // Stay with the fish being caught: leaving the catching radius would break the catch off.
+        _target = _world->fisher->ActiveClaws().front().first->transform().Position();
+    } else if (prey != nullptr) {
+        _target = prey->transform().Position();
+    } else {
+        _target = _world->submarine->transform().Position();
+    }
+    const bool holding = !_returning && !_world->fisher->ActiveClaws().empty() &&
+                         HorizontalDistance(_target, _world->submarine->transform().Position()) < SlowDownUnits * 0.5f;
+    Touch(holding ? engine::Vector2(0.0f) : SteerTo(_target));
+}
+
+} // namespace game

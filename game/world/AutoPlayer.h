@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "game/world/World.h"
+
+#include <cstdint>
+
+namespace game {
+
+/// Plays the world as a player would, through a finger on the on-screen joystick: it steers to the
+/// nearest fish the hold can take, stays with a fish while a claw holds it, and goes back to the
+/// station to deliver when the hold is full (or nothing left fits). Used by `deephaul sim`, the
+/// screenshot and whole-world tests. Decides in LateUpdate; the input reaches the joystick at the
+/// start of the next frame.
+class AutoPlayer : public engine::Component {
+public:
+    void SetWorld(const World* world) { _world = world; }
+
+    /// Where it is heading now, and whether it is on its way home.
+    engine::Vector3 Target() const { return _target; }
+    bool IsReturning() const { return _returning; }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+
+private:
+    void OnCargoUpdated(int32_t capacity);
+    /// The nearest free fish whose weight fits; null when none does.
+    const BaseFishModel* NearestCatchableFish(int32_t room) const;
+    /// Stick deflection (length up to 1) toward `target`, easing off close to it.
+    engine::Vector2 SteerTo(engine::Vector3 target) const;
+    void Touch(engine::Vector2 deflection);
+
+    const World* _world = nullptr;
+    int32_t _capacity = 0;
+    bool _returning = false;
+    bool _touching = false;
+    engine::Vector3 _target{0.0f};
+    engine::EventToken _cargoToken;
+};
+
+} // namespace game

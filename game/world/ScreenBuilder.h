@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Canvas;
+class Joystick;
+class Scene;
+} // namespace engine
+
+namespace game {
+
+/// The screen overlay canvas every display lives on (portrait reference resolution).
+engine::Canvas& BuildScreenCanvas(engine::Scene& scene);
+
+/// The fixed on-screen joystick at the bottom centre of `canvas`, with its ring and handle.
+engine::Joystick& BuildJoystick(engine::Scene& scene, engine::Canvas& canvas);
+
+} // namespace game

@@ -1,0 +1,52 @@
+#include "game/world/Widgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game::widgets {
+
+Placement Placement::At(engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
+    return {anchor, anchor, anchor, position, size};
+}
+
+Placement Placement::Fill() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}}; }
+
+engine::RectTransform& Rect(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                            const Placement& placement) {
+    engine::GameObject& object = scene.CreateGameObject(name, parent);
+    return object.AddComponent<engine::RectTransform>().Set(placement.anchorMin, placement.anchorMax, placement.pivot,
+                                                            placement.position, placement.size);
+}
+
+engine::Image& Picture(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                       const Placement& placement, engine::Color color, const std::string& sprite) {
+    engine::Image& image = Rect(scene, parent, name, placement).gameObject().AddComponent<engine::Image>();
+    image.color = color;
+    image.sprite = sprite;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Image& Bar(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                   const Placement& placement, engine::Color color) {
+    engine::Image& image = Picture(scene, parent, name, placement, color);
+    image.type = engine::Image::Type::Filled;
+    image.fillMethod = engine::Image::FillMethod::Horizontal;
+    image.fillOrigin = engine::Image::OriginLeft;
+    return image;
+}
+
+engine::Text& Label(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                    const Placement& placement, const std::string& text, float fontSize, engine::Color color,
+                    engine::TextAlignment alignment) {
+    engine::Text& label = Rect(scene, parent, name, placement).gameObject().AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    label.alignment = alignment;
+    return label;
+}
+
+} // namespace game::widgets

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace engine {
+class Camera;
+class GameObject;
+class Joystick;
+class Scene;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class BaseFishModel;
+class BaseStationController;
+class BigFishModel;
+class CameraSwitchController;
+class CargoController;
+class FishManager;
+class FisherController;
+class PlayerHealthController;
+class StatsManager;
+class SubmarineController;
+
+/// What the world builder made, for those that drive or watch the world from outside the scene's
+/// own wiring: the command's autoplayer and report, the window, whole-world tests.
+struct World {
+    engine::GameObject* submarine = nullptr;
+    SubmarineController* submarineController = nullptr;
+    FisherController* fisher = nullptr;
+    CargoController* cargo = nullptr;
+    PlayerHealthController* health = nullptr;
+    BaseStationController* station = nullptr;
+    engine::Vector3 stationPosition{0.0f};
+    engine::Joystick* joystick = nullptr;
+    engine::Text* cargoText = nullptr;
+    engine::Camera* idleCamera = nullptr;
+    engine::Camera* runCamera = nullptr;
+    CameraSwitchController* cameraSwitch = nullptr;
+    engine::Camera* mainCamera = nullptr; ///< follows the shown camera; displays project through it
+    StatsManager* stats = nullptr;
+    std::vector<FishManager*> fishManagers;
+    std::vector<BaseFishModel*> fish;
+    std::vector<BigFishModel*> bigFish;
+};
+
+} // namespace game

@@ -1,0 +1,81 @@
+#include "game/world/WorldBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraSystem.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
+#include "game/managers/LevelManager.h"
+#include "game/managers/SaveGameManager.h"
+#include "game/managers/StatsManager.h"
+#include "game/managers/VibrationManager.h"
+#include "game/world/AudioBuilder.h"
+#include "game/world/FishBuilder.h"
+#include "game/world/HealthBarBuilder.h"
+#include "game/world/HudBuilder.h"
+#include "game/world/MainCameraRig.h"
+#include "game/world/ScreenBuilder.h"
+#include "game/world/SeaBuilder.h"
+#include "game/world/SubmarineBuilder.h"
+#include "game/world/WorldLayers.h"
+
+namespace game {
+namespace {
+
+// The systems exist before any object, so nothing adds one in the middle of a frame.
+void AddSystems(engine::Scene& scene) {
+    engine::PhysicsWorld::Of(scene).IgnoreLayerCollision(FishLayer, FishLayer);
+    engine::TweenSystem::Of(scene);
+    engine::UISystem::Of(scene);
+    engine::CameraSystem::Of(scene);
+}
+
+// The save manager comes first and the stats manager next: the stats manager loads the record at
+// its set-up, and everything created after it has attached its handlers by the time it announces
+// the record at its start.
+StatsManager& BuildManagers(engine::Scene& scene, const GameContent& content, const WorldServices& services) {
+    auto& saves = scene.CreateGameObject("SaveGameManager").AddComponent<SaveGameManager>();
+    saves.SetStore(services.store);
+    auto& stats = scene.CreateGameObject("StatsManager").AddComponent<StatsManager>();
+    stats.SetLevelsExp(&content.levelsExp);
+    stats.SetPriceTable(content.priceTableText, content.priceTableName);
+    VibrationManager::SetHaptics(services.haptics);
+    return stats;
+}
+
+void BuildLevelManager(engine::Scene& scene, const WorldServices& services, const World& world) {
+    auto& levels = scene.CreateGameObject("LevelManager").AddComponent<LevelManager>();
+    levels.SetPlayerTransform(&world.submarine->transform());
+    levels.SetHealthController(world.health);
+    levels.SetSubmarine(world.submarineController);
+    levels.SetCargoController(world.cargo);
+    levels.SetAnalytics(services.analytics);
+}
+
+} // namespace
+
+World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldServices& services) {
+    World world;
+    AddSystems(scene);
+    world.stats = &BuildManagers(scene, content, services);
+    BuildSea(scene, content, world);
+
+    engine::Canvas& canvas = BuildScreenCanvas(scene);
+    engine::Joystick& joystick = BuildJoystick(scene, canvas);
+    BuildSubmarine(scene, content, joystick, world);
+    SaveGameManager::Instance()->SetPlayerTransform(world.submarine);
+    BuildLevelManager(scene, services, world);
+
+    engine::GameObject& mainCamera = scene.CreateGameObject("Main camera");
+    world.mainCamera = &mainCamera.AddComponent<engine::Camera>();
+    mainCamera.AddComponent<MainCameraRig>();
+    BuildFish(scene, content, BuildHealthBarPool(scene, canvas, *world.mainCamera, content), world);
+    BuildHud(scene, canvas, *world.mainCamera, content, world);
+    BuildAudio(scene);
+    return world;
+}
+
+} // namespace game
