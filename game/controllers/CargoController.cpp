@@ -60,8 +60,7 @@ void CargoController::AddCargo(const GeneralFishData& fishData) {
     }
     _catch[static_cast<int32_t>(fishData.FishType)].push_back(fishData);
     CargoUpdatedAction.Invoke(_catch, _maxCapacity);
-    // Measured again after the handlers: they only read the hold, but the full report must match
-    // what is in it now.
+    // The display redraws first, then learns that the hold is now exactly full.
     if (GetCurrentCargo() == _maxCapacity) CargoFullAction.Invoke();
 }
 

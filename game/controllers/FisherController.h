@@ -56,7 +56,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    /// A fish entering the catching volume joins the queue and may get a claw at once.
     void OnTriggerEnter(engine::Collider& other) override;
+    /// A fish leaving the catching volume has its catch broken off, whoever holds it.
     void OnTriggerExit(engine::Collider& other) override;
 
 private:

@@ -11,8 +11,8 @@ namespace game {
 class PlayerStatsData;
 
 /// The submarine's health: bites reduced by the damage-reduction upgrade, slow regeneration every
-/// 2 seconds while alive, refills at the station and after death. Death is announced once per
-/// lethal hit; the level manager answers it within the same call.
+/// 2 seconds while alive, refills at the station and after death. Death is announced once until
+/// RestoreHp makes the submarine alive again; the level manager does that within the same call.
 class PlayerHealthController : public engine::Component {
 public:
     /// Raised after every change of health or maximum: (current, maximum).

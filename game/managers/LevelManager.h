@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <utility>
 #include <vector>
 
 namespace engine {

@@ -90,7 +90,7 @@ void AttackFishModel::OnFishStartAttack(engine::Transform& dir) {
 
 void AttackFishModel::OnFishAttack(PlayerHealthController& healthController) {
     if (_fishStatus != game::FishStatus::Catching && _fishStatus != game::FishStatus::Pursuiting) return;
-    // Without attack data (a content error logged at set-up) the fish bites for nothing.
+    // Without attack data (a content error logged at set-up) the bite does no damage but still calms it.
     if (_attackFishData != nullptr) healthController.TakeDamage(_attackFishData->Damage);
     if (_fishStatus == game::FishStatus::Pursuiting) _fishStatus = game::FishStatus::Free;
 }

@@ -18,6 +18,31 @@ const Json& Present(const Json& object, std::string_view key, const std::string&
     return *it;
 }
 
+// Finds where the parser stopped: its exception for a number out of range carries no position,
+// while its event interface is told one. Every other event is accepted and dropped.
+class FaultLocator final : public nlohmann::json_sax<Json> {
+public:
+    size_t start = 0; ///< byte where the offending token starts, counted from 0
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string& token, const Json::exception&) override {
+        // `position` is just past the token here: the number's own text has been read whole.
+        start = position >= token.size() ? position - token.size() : 0;
+        return false;
+    }
+};
+
 constexpr const char* Int32Text = "a 32-bit integer";
 constexpr const char* UInt64Text = "an integer from 0 to 18446744073709551615";
 constexpr const char* FloatText = "a finite number";
@@ -106,6 +131,13 @@ std::string ParseErrorText(std::string_view sourceName, const Json::parse_error&
     // The parser counts the offending byte from 1.
     const size_t offset = failure.byte > prefixBytes ? failure.byte - 1 - prefixBytes : 0;
     return std::string(sourceName) + ": not valid JSON at byte " + std::to_string(offset);
+}
+
+std::string NumberRangeErrorText(std::string_view sourceName, std::string_view text, size_t prefixBytes) {
+    FaultLocator locator;
+    Json::sax_parse(text, &locator);
+    const size_t offset = locator.start > prefixBytes ? locator.start - prefixBytes : 0;
+    return std::string(sourceName) + ": number out of range at byte " + std::to_string(offset);
 }
 
 std::string FieldErrorText(std::string_view sourceName, const JsonFieldError& fault) {

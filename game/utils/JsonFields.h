@@ -51,11 +51,15 @@ const Json& Object(const Json& object, std::string_view key, const std::string& 
 
 /// "<source>: not valid JSON at byte N" for a parse failure, N counted from 0 within the text.
 std::string ParseErrorText(std::string_view sourceName, const Json::parse_error& failure, size_t prefixBytes = 0);
+/// "<source>: number out of range at byte N" for a number no double holds (as 1e400) in `text`,
+/// N being where the number starts, counted from 0 within the text.
+std::string NumberRangeErrorText(std::string_view sourceName, std::string_view text, size_t prefixBytes = 0);
 /// "<source>: <path>: expected <what>".
 std::string FieldErrorText(std::string_view sourceName, const JsonFieldError& fault);
 
 /// Parses `text` and converts it with `convert(const Json&)`; on a parse or field fault it returns
-/// nothing and sets `error` as ParseErrorText / FieldErrorText do. `prefixBytes` as in ParseErrorText.
+/// nothing and sets `error` as ParseErrorText / NumberRangeErrorText / FieldErrorText do.
+/// `prefixBytes` as in ParseErrorText.
 template <class Convert>
 auto ParseAndConvert(std::string_view text, std::string_view sourceName, std::string& error, Convert convert,
                      size_t prefixBytes = 0) -> std::optional<decltype(convert(std::declval<const Json&>()))> {
@@ -64,6 +68,10 @@ auto ParseAndConvert(std::string_view text, std::string_view sourceName, std::st
         root = Json::parse(text);
     } catch (const Json::parse_error& failure) {
         error = ParseErrorText(sourceName, failure, prefixBytes);
+        return std::nullopt;
+    } catch (const Json::out_of_range&) {
+        // The parser reports a number beyond a double's range with this exception, not a parse error.
+        error = NumberRangeErrorText(sourceName, text, prefixBytes);
         return std::nullopt;
     }
     try {

@@ -101,4 +101,32 @@ TEST_F(DeephaulCommand, SaveExportImportRoundTripAndMalformedFilesChangeNothing)
     EXPECT_EQ(Run("save show").out, imported);
 }
 
+TEST_F(DeephaulCommand, SimReportsItsCountersAndRepeatsItselfFromTheSameSeed) {
+    const auto first = Run("sim --minutes 1 --seed 3 --fresh");
+    ASSERT_EQ(first.status, 0) << first.err;
+    const auto lines = Lines(first.out);
+    std::vector<std::string> names;
+    for (const std::string& line : lines) names.push_back(line.substr(0, line.find(':')));
+    EXPECT_EQ(names, (std::vector<std::string>{"game_seconds", "frames", "catches", "deliveries", "account_level", "exp",
+                                               "soft", "cargo_weight", "deaths", "bites", "errors", "sim_speed"}));
+    EXPECT_EQ(lines[0], "game_seconds: 60.00");
+    EXPECT_EQ(lines[1], "frames: 3600");
+    EXPECT_NE(lines[2], "catches: 0");
+    EXPECT_EQ(lines[10], "errors: 0");
+
+    const auto again = Run("sim --minutes 1 --seed 3 --fresh");
+    auto withoutSpeed = [](std::vector<std::string> report) {
+        report.pop_back();
+        return report;
+    };
+    EXPECT_EQ(withoutSpeed(Lines(again.out)), withoutSpeed(lines));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.sqlite")) << "--fresh must not touch the store";
+}
+
+TEST_F(DeephaulCommand, SimWithoutFreshCarriesProgressInTheStore) {
+    ASSERT_EQ(Run("sim --minutes 0.5").status, 0);
+    const std::string saved = Run("save show").out;
+    EXPECT_EQ(saved.find(R"("Soft":0,)"), std::string::npos) << saved;
+}
+
 } // namespace

@@ -150,6 +150,24 @@ TEST(FisherController, LeavingTheRadiusBreaksOffTheCatchAndReenteringQueuesAtThe
     EXPECT_EQ(a.FishStatus(), FishStatus::Free) << "one claw, busy with b";
 }
 
+TEST(FisherController, LeavingAnotherColliderOfTheSubmarineIsNotLeavingTheRadius) {
+    StartedRig rig;
+    // A small sensing volume on the same object as the catching capsule (world radius 0.3).
+    auto& sensor = rig.player.AddComponent<engine::SphereCollider>();
+    sensor.isTrigger = true;
+    sensor.radius = 0.003f;
+    auto& a = rig.AddFish("a", 1, LongHealth);
+    rig.Begin();
+    rig.Move(a, {0.1f, 0.0f, 0.0f}); // inside both
+    ASSERT_EQ(a.FishStatus(), FishStatus::Catching);
+    rig.Move(a, CatchRig::Inside()); // out of the sensor, still inside the capsule
+    EXPECT_EQ(a.FishStatus(), FishStatus::Catching);
+    EXPECT_EQ(rig.fisher.FishesTriggered(), std::vector<game::BaseFishModel*>{&a});
+    rig.Move(a, CatchRig::Outside());
+    EXPECT_EQ(a.FishStatus(), FishStatus::Free);
+    EXPECT_TRUE(rig.fisher.FishesTriggered().empty());
+}
+
 TEST(FisherController, LeavingTheRadiusBreaksOffSomeoneElsesCatch) {
     StartedRig rig({{ModifiersEnum::Catching_Rods, 0}});
     auto& a = rig.AddFish("a", 1, LongHealth);

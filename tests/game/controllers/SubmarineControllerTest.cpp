@@ -250,9 +250,10 @@ TEST(SubmarineController, CrossingNorthKeepsTheTurnsDirection) {
         Vector2 axes;
         bool leansLeft;
     };
+    // A tenth of the way toward the heading takes the yaw across 0/360 in the first step.
     const Case cases[] = {
-        {"left turn from 5 toward 315", 5.0f, {-1.0f, 1.0f}, true},
-        {"right turn from 355 toward 45", 355.0f, {1.0f, 1.0f}, false},
+        {"left turn from 2 toward 315", 2.0f, {-1.0f, 1.0f}, true},
+        {"right turn from 358 toward 45", 358.0f, {1.0f, 1.0f}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,6 +261,8 @@ TEST(SubmarineController, CrossingNorthKeepsTheTurnsDirection) {
         rig.Model().SetEulerAngles({0.0f, c.startYaw, 0.0f});
         rig.Begin();
         rig.Run(c.axes);
+        const float yaw = rig.Model().EulerAngles().y;
+        ASSERT_TRUE(c.leansLeft ? yaw > 300.0f : yaw < 60.0f) << "the step did not cross north: " << yaw;
         const float roll = SignedRoll(rig.Model());
         if (c.leansLeft) {
             EXPECT_GT(roll, 0.5f);
@@ -274,11 +277,12 @@ TEST(SubmarineController, YawChangeOfExactlyHalfADegreeCountsAsRunningStraight) 
     struct Case {
         const char* name;
         float change;
+        bool exact;      // 0.5 is a float; 0.6 is not, so it is only approached
         float rollAfter; // from roll 20: a tenth toward 0 (levelling) or toward -30 (banking right)
     };
     const Case cases[] = {
-        {"0.5 degrees: levels out", 0.5f, 18.0f},
-        {"0.6 degrees: banks right", 0.6f, 15.0f},
+        {"0.5 degrees: levels out", 0.5f, true, 18.0f},
+        {"0.6 degrees: banks right", 0.6f, false, 15.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,15 +291,20 @@ TEST(SubmarineController, YawChangeOfExactlyHalfADegreeCountsAsRunningStraight) 
         rig.Model().SetEulerAngles({0.0f, 10.0f, 0.0f});
         rig.Begin();
         const float previous = rig.controller.PrevYRot();
-        // Nudge the yaw until the model's own Euler reading differs from the previous one by exactly `change`.
+        // Nudge the yaw until the model's own Euler reading differs from the previous one by `change`.
         float yaw = previous + c.change;
+        float delta = 0.0f;
         for (int i = 0; i < 200; ++i) {
             rig.Model().SetEulerAngles({0.0f, yaw, 20.0f});
-            const float delta = engine::DeltaAngle(previous, rig.Model().EulerAngles().y);
-            if (delta == c.change) break;
+            delta = engine::DeltaAngle(previous, rig.Model().EulerAngles().y);
+            if (delta == c.change || (!c.exact && std::fabs(delta - c.change) < 1e-4f)) break;
             yaw = std::nextafter(yaw, delta < c.change ? 360.0f : 0.0f);
         }
-        ASSERT_EQ(engine::DeltaAngle(previous, rig.Model().EulerAngles().y), c.change);
+        if (c.exact) {
+            ASSERT_EQ(delta, c.change);
+        } else {
+            ASSERT_NEAR(delta, c.change, 1e-4f);
+        }
         rig.Run({0.0f, 1.0f});
         EXPECT_NEAR(SignedRoll(rig.Model()), c.rollAfter, 0.3f);
     }
@@ -313,7 +322,9 @@ TEST(SubmarineController, CamerasFollowWhetherTheSpeedIsAtOrBelowTheThreshold) {
     while (!rig.runCamera.ActiveSelf() && steps < 50) {
         rig.Run({0.0f, 1.0f});
         ++steps;
-        if (!rig.runCamera.ActiveSelf()) EXPECT_LE(glm::length(rig.body.velocity), 1.0f);
+        if (!rig.runCamera.ActiveSelf()) {
+            EXPECT_LE(glm::length(rig.body.velocity), 1.0f);
+        }
     }
     EXPECT_GT(glm::length(rig.body.velocity), 1.0f);
     EXPECT_FALSE(rig.idleCamera.ActiveSelf());

@@ -101,6 +101,8 @@ struct CatchCounter {
         fish.CatchingInterrupted.Add([this](game::BaseFishModel&) { ++interrupted; });
         fish.CatchingEnd.Add([this](game::BaseFishModel&) { ++ended; });
     }
+    CatchCounter(const CatchCounter&) = delete; // the handlers hold this counter's address
+    CatchCounter& operator=(const CatchCounter&) = delete;
 };
 
 } // namespace gametest

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/InputState.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "game/controllers/CargoController.h"
+#include "game/controllers/FisherController.h"
+#include "game/controllers/PlayerHealthController.h"
+#include "game/enums/CurrencyEnum.h"
+#include "game/managers/StatsManager.h"
+#include "game/models/BaseFishModel.h"
+#include "game/world/ContentFiles.h"
+#include "game/world/ContentReader.h"
+#include "game/world/WorldBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace teste2e {
+
+/// The shipped world, built headless on an empty in-memory store and started; a finger on the
+/// joystick steers it, frames are 1/60 s.
+class WorldFixture : public testing::Test {
+protected:
+    static constexpr float Frame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        std::string error;
+        std::optional<game::GameContent> loaded = game::LoadGameContent(game::ContentDirectory(), error);
+        ASSERT_TRUE(loaded.has_value()) << error;
+        content = std::move(*loaded);
+        world = game::BuildWorld(scene, content, {&store, nullptr, nullptr});
+        scene.Start();
+        scene.Tick(Frame);
+    }
+
+    /// Holds the stick at `deflection` (length up to 1), or lets go for a zero deflection; the
+    /// joystick sees it from the next frame.
+    void Steer(engine::Vector2 deflection) {
+        const engine::Rect area = world.joystick->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+        const float radius = 0.5f * std::min(area.width, area.height);
+        engine::InputState input;
+        if (glm::length(deflection) == 0.0f) {
+            if (_touching) input.pointers.push_back(engine::InputState::Release(area.center()));
+            _touching = false;
+        } else {
+            input.pointers.push_back(_touching ? engine::InputState::Hold(area.center() + deflection * radius)
+                                               : engine::InputState::Press(area.center()));
+            _touching = true;
+        }
+        engine::UISystem::Of(scene).SetInput(input);
+    }
+
+    /// Plays frames until `done` holds or `seconds` have passed; true when `done` held.
+    bool PlayUntil(const std::function<bool()>& done, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / Frame); ++frame) {
+            if (done()) return true;
+            scene.Tick(Frame);
+        }
+        return done();
+    }
+
+    void Play(float seconds) {
+        PlayUntil([] { return false; }, seconds);
+    }
+
+    /// Steers toward `target` every frame until the submarine is within `distance` of it.
+    bool DriveTo(engine::Vector3 target, float distance, float seconds) {
+        const bool arrived = PlayUntil(
+            [&] {
+                const engine::Vector3 here = Submarine().Position();
+                const engine::Vector2 offset(target.x - here.x, target.z - here.z);
+                if (glm::length(offset) <= distance) return true;
+                Steer(glm::normalize(offset));
+                return false;
+            },
+            seconds);
+        Steer(engine::Vector2(0.0f));
+        return arrived;
+    }
+
+    /// Puts the submarine at the horizontal place of `point`, at its own height, at rest.
+    void Teleport(engine::Vector3 point) {
+        engine::Vector3 place = Submarine().Position();
+        place.x = point.x;
+        place.z = point.z;
+        Submarine().SetPosition(place);
+    }
+
+    engine::Transform& Submarine() { return world.submarine->transform(); }
+
+    std::vector<game::BaseFishModel*> FishOf(const std::string& kindId) const {
+        std::vector<game::BaseFishModel*> found;
+        const game::FishKindContent* kind = content.FindFishKind(kindId);
+        for (game::BaseFishModel* fish : world.fish) {
+            if (fish->FishData() == kind->data.get()) found.push_back(fish);
+        }
+        return found;
+    }
+
+    uint64_t Balance(game::CurrencyEnum kind) const {
+        const auto& balances = world.stats->GetStatsData().CurrencyData();
+        const auto it = balances.find(static_cast<int32_t>(kind));
+        return it == balances.end() ? 0 : it->second;
+    }
+
+    game::GameContent content;
+    engine::PreferenceStore store = engine::PreferenceStore::InMemory();
+    engine::Scene scene{1};
+    game::World world;
+
+private:
+    bool _touching = false;
+};
+
+} // namespace teste2e
