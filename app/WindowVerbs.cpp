@@ -35,7 +35,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 
 int NoWindow(const std::string& error) {
-    return Fail(error + "\n" + std::string(engine::Window::NoDisplayHint));
+    return Fail(error + "; " + std::string(engine::Window::NoDisplayHint));
 }
 
 int Play(const CommonOptions& options, const WindowSettings& settings) {
@@ -85,7 +85,9 @@ void AddWindowVerbs(CLI::App& app, CommonOptions& options, Invocation& invocatio
     play.callback([&options, &invocation, settings] {
         invocation.run = [&options, settings] { return Play(options, *settings); };
     });
-    // With no verb at all the game opens.
+    // With no verb at all the game opens, and takes play's options.
+    AddDataDirOption(app, options);
+    app.add_flag("--fullscreen", settings->fullscreen, "Fill the screen (when no verb is given)");
     invocation.run = [&options, settings] { return Play(options, *settings); };
 
     CLI::App& shot = *app.add_subcommand("screenshot", "Play S seconds with the autoplayer and save the last frame as a PNG");

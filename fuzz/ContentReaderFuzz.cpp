@@ -66,9 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // What the world builder relies on without checking again.
     fuzz::Check(!content->levelsExp.LevelsExp.empty(), "there is at least one experience level");
-    for (const int32_t goal : content->levelsExp.LevelsExp) fuzz::Check(goal > 0, "experience goals are positive");
-    for (const game::FishKindContent& kind : content->fishKinds) fuzz::Check(kind.data != nullptr, "every fish kind has its data");
-    for (const game::BigFishKindContent& kind : content->bigFishKinds) fuzz::Check(kind.data != nullptr, "every big fish kind has its data");
+    for (const int32_t goal : content->levelsExp.LevelsExp)
+        fuzz::Check(goal > 0, "experience goals are positive");
+    for (const game::FishKindContent& kind : content->fishKinds)
+        fuzz::Check(kind.data != nullptr, "every fish kind has its data");
+    for (const game::BigFishKindContent& kind : content->bigFishKinds)
+        fuzz::Check(kind.data != nullptr, "every big fish kind has its data");
     for (const game::FishGroupContent& group : content->world.fishGroups) {
         for (const auto& [kind, count] : group.fish) {
             fuzz::Check(content->FindFishKind(kind) != nullptr && count >= 0, "groups name known fish kinds");

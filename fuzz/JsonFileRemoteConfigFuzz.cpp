@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(accepted == (fits && !document.is_discarded() && document.is_object()),
                 "exactly the JSON objects of at most 1 MiB are accepted");
     if (!accepted) {
-        for (const auto& [key, value] : Defaults) fuzz::Check(config.GetString(key, Absent) == value, "refused: defaults stay");
+        for (const auto& [key, value] : Defaults)
+            fuzz::Check(config.GetString(key, Absent) == value, "refused: defaults stay");
         return 0;
     }
     for (const auto& [key, value] : document.items()) {
@@ -64,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)config.GetInt(key, 7);
     }
     for (const auto& [key, value] : Defaults) {
-        if (!document.contains(key)) fuzz::Check(config.GetString(key, Absent) == value, "missing keys keep their defaults");
+        if (!document.contains(key))
+            fuzz::Check(config.GetString(key, Absent) == value, "missing keys keep their defaults");
     }
     return 0;
 }

@@ -15,8 +15,7 @@
 
 namespace {
 
-template <class Map>
-bool KindsRunFromZero(const Map& map, size_t enumerationSize) {
+template <class Map> bool KindsRunFromZero(const Map& map, size_t enumerationSize) {
     if (map.size() < enumerationSize) return false;
     int32_t expected = 0;
     for (const auto& entry : map) {
@@ -47,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 "every currency kind from 0 up is present");
     fuzz::Check(KindsRunFromZero(record->ModifiersData(), game::EnumNames<game::ModifiersEnum>::Entries.size()),
                 "every modifier kind from 0 up is present");
-    for (const auto& [kind, level] : record->ModifiersData()) fuzz::Check(level >= 0, "modifier levels are 0 or more");
+    for (const auto& [kind, level] : record->ModifiersData())
+        fuzz::Check(level >= 0, "modifier levels are 0 or more");
 
     const std::string written = game::PlayerStatsToJson(*record);
     std::string backError;

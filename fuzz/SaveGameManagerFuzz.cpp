@@ -35,8 +35,7 @@ struct World {
     }
 };
 
-template <class T>
-bool ParseWhole(std::string_view text, T& value) {
+template <class T> bool ParseWhole(std::string_view text, T& value) {
     const char* end = text.data() + text.size();
     const auto [ptr, fault] = std::from_chars(text.data(), end, value);
     return fault == std::errc() && ptr == end;
@@ -55,13 +54,15 @@ void ApplyLine(std::string_view line, engine::PreferenceStore& store) {
         // The store refuses NaN by contract; a NaN can never be stored, so it is no input to test.
         if (float number = 0.0f; ParseWhole(value, number) && !std::isnan(number)) store.SetFloat(key, number);
         break;
-    case 's': store.SetString(key, value); break;
-    default: break;
+    case 's':
+        store.SetString(key, value);
+        break;
+    default:
+        break;
     }
 }
 
-template <class Map>
-bool KindsRunFromZero(const Map& map, size_t enumerationSize) {
+template <class Map> bool KindsRunFromZero(const Map& map, size_t enumerationSize) {
     if (map.size() < enumerationSize) return false;
     int32_t expected = 0;
     for (const auto& entry : map) {
@@ -70,8 +71,7 @@ bool KindsRunFromZero(const Map& map, size_t enumerationSize) {
     return true;
 }
 
-template <class Map>
-bool AllEqual(const Map& map, typename Map::mapped_type value) {
+template <class Map> bool AllEqual(const Map& map, typename Map::mapped_type value) {
     for (const auto& entry : map) {
         if (entry.second != value) return false;
     }

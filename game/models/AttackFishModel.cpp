@@ -35,13 +35,7 @@ void AttackFishModel::InterruptCatching() {
     // Every state; the fish chases the catcher it got away from.
     if (!engine::Log::Assert(_fishData != nullptr, "AttackFishModel::InterruptCatching: the fish has no FishAreaSO"))
         return;
-    _fishStatus = game::FishStatus::Pursuiting;
-    EnableMesh(true);
-    _currentSpeed = _fishData->Speed;
-    StopAllCoroutines();
-    ReleaseHealthbar();
-    StartCoroutine(PursuiteDelay());
-    CatchingInterrupted.Invoke(*this);
+    BreakOff(game::FishStatus::Pursuiting, [this] { return PursuiteDelay(); });
 }
 
 engine::Vector3 AttackFishModel::GetVelocity() {

@@ -102,6 +102,16 @@ void BaseFishModel::Init(engine::Transform* target) {
     _currentTargetVector = GetRandomTargetVector();
 }
 
+void BaseFishModel::BreakOff(game::FishStatus state, const std::function<engine::Routine()>& calmDown) {
+    _fishStatus = state;
+    EnableMesh(true);
+    _currentSpeed = _fishData->Speed;
+    StopAllCoroutines();
+    ReleaseHealthbar();
+    StartCoroutine(calmDown());
+    CatchingInterrupted.Invoke(*this);
+}
+
 engine::Vector3 BaseFishModel::GetVelocity() {
     const engine::Vector3 position = transform().Position();
     switch (_fishStatus) {

@@ -8,6 +8,7 @@
 #include "game/models/FishStatus.h"
 #include "game/models/GeneralFishData.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -81,6 +82,10 @@ protected:
     void MoveToCatcher(float arriveDistance);
     /// Releases the health bar at once, if one is assigned.
     void ReleaseHealthbar();
+    /// How a fish that fights back breaks off a catch, in any state: takes `state`, shows itself at
+    /// full speed, stops its routines, releases its bar, starts `calmDown` and raises
+    /// CatchingInterrupted.
+    void BreakOff(game::FishStatus state, const std::function<engine::Routine()>& calmDown);
 
     FishHealthbar* _healthbar = nullptr;
     engine::MeshRenderer* _meshRenderer = nullptr;

@@ -14,13 +14,7 @@ void EscapeFishModel::InterruptCatching() {
     // Every state: a catcher interrupts each fish that leaves its range, free or caught.
     if (!engine::Log::Assert(_fishData != nullptr, "EscapeFishModel::InterruptCatching: the fish has no FishAreaSO"))
         return;
-    _fishStatus = game::FishStatus::Escaping;
-    EnableMesh(true);
-    _currentSpeed = _fishData->Speed;
-    StopAllCoroutines();
-    ReleaseHealthbar();
-    StartCoroutine(EscapeDelay());
-    CatchingInterrupted.Invoke(*this);
+    BreakOff(game::FishStatus::Escaping, [this] { return EscapeDelay(); });
 }
 
 engine::Vector3 EscapeFishModel::GetVelocity() {

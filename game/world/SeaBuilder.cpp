@@ -1,6 +1,7 @@
 #include "game/world/SeaBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -8,6 +9,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/controllers/BaseStationController.h"
 #include "game/world/LookBuilder.h"
+
+#include <iterator>
 
 namespace game {
 namespace {
@@ -34,6 +37,34 @@ void BuildEdges(engine::Scene& scene, float floorSize) {
         engine::GameObject& wall = scene.CreateGameObject("Edge", &edges.transform());
         wall.transform().SetPosition(side.center);
         wall.AddComponent<engine::BoxCollider>().size = side.size;
+    }
+}
+
+// Rocks and coral scattered over the floor, to give the eye something to pass. They have no
+// colliders, and their own seed, so the decoration never changes how a game plays.
+void BuildDecoration(engine::Scene& scene, float floorSize) {
+    constexpr uint64_t DecorationSeed = 20261222;
+    constexpr int Pieces = 160;
+    const struct {
+        const char* mesh;
+        engine::Vector4 color;
+        float minSize, maxSize;
+    } kinds[] = {
+        {"rock", {0.42f, 0.4f, 0.36f, 1.0f}, 1.5f, 4.0f},
+        {"rock", {0.5f, 0.44f, 0.34f, 1.0f}, 1.0f, 3.0f},
+        {"cone", {0.9f, 0.45f, 0.4f, 1.0f}, 0.8f, 2.0f},
+        {"cylinder", {0.55f, 0.35f, 0.7f, 1.0f}, 0.6f, 1.6f},
+    };
+    engine::Random random(DecorationSeed);
+    engine::GameObject& decoration = scene.CreateGameObject("Decoration");
+    const float half = floorSize * 0.5f - 6.0f;
+    for (int i = 0; i < Pieces; ++i) {
+        const auto& kind = kinds[random.Range(0, static_cast<int32_t>(std::size(kinds)))];
+        const engine::Vector3 place(random.Range(-half, half), FloorDepth + 0.4f, random.Range(-half, half));
+        const float size = random.Range(kind.minSize, kind.maxSize);
+        engine::MeshRenderer& piece = BuildModel(scene, decoration.transform(), {kind.mesh, kind.color, size}, "Rock");
+        piece.transform().SetPosition(place);
+        piece.transform().SetEulerAngles({0.0f, random.Range(0.0f, 360.0f), 0.0f});
     }
 }
 
@@ -78,6 +109,7 @@ void BuildSea(engine::Scene& scene, const GameContent& content, World& world) {
     floor.transform().SetLocalScale({layout.floorSize, FloorRelief, layout.floorSize});
     floor.AddComponent<engine::MeshRenderer>("floor").material.color = {0.55f, 0.6f, 0.45f, 1.0f};
     BuildEdges(scene, layout.floorSize);
+    BuildDecoration(scene, layout.floorSize);
     BuildStation(scene, layout, world);
 }
 

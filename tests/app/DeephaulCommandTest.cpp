@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -99,6 +100,16 @@ TEST_F(DeephaulCommand, SaveExportImportRoundTripAndMalformedFilesChangeNothing)
     EXPECT_EQ(rejected.status, 1);
     EXPECT_NE(rejected.err.find("AccountLevel: expected a 32-bit integer; nothing was changed"), std::string::npos);
     EXPECT_EQ(Run("save show").out, imported);
+}
+
+TEST_F(DeephaulCommand, WithoutADisplayTheWindowSaysWhatToDoInOneLine) {
+    const auto result = testsupport::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                                    std::string(DEEPHAUL_BINARY) + " --data-dir '" + dir.Path().string() + "'",
+                                                dir.Path() / "stderr.txt");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_NE(result.err.find("deephaul sim"), std::string::npos);
+    EXPECT_NE(result.err.find("xvfb-run"), std::string::npos);
 }
 
 TEST_F(DeephaulCommand, SimReportsItsCountersAndRepeatsItselfFromTheSameSeed) {

@@ -1,6 +1,5 @@
 #include "engine/backend/GameWindow.h"
 
-#include "DisplayTest.h"
 #include "engine/backend/PixelBuffer.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/DisplayTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

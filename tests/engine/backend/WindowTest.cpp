@@ -1,6 +1,6 @@
 #include "engine/backend/Window.h"
 
-#include "DisplayTest.h"
+#include "tests/support/DisplayTest.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,9 @@ private:
 
 TEST(Window, HiddenWindowGetsAnOpenGl33CoreContext) {
     std::string error;
-    std::unique_ptr<engine::Window> window = engine::Window::Open(backendtest::HiddenWindow(), error);
+    std::unique_ptr<engine::Window> window = engine::Window::Open(testsupport::HiddenWindow(), error);
     if (!window) {
-        if (backendtest::DisplayRequired()) FAIL() << error;
+        if (testsupport::DisplayRequired()) FAIL() << error;
         GTEST_SKIP() << error;
     }
     int major = 0, minor = 0;
@@ -51,7 +51,7 @@ TEST(Window, VisibleWindowWithoutADisplayFailsWithOneLine) {
     ScopedEnv display("DISPLAY", nullptr);
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
-    engine::WindowOptions options = backendtest::HiddenWindow();
+    engine::WindowOptions options = testsupport::HiddenWindow();
     options.hidden = false;
     std::string error;
     EXPECT_EQ(engine::Window::Open(options, error), nullptr);

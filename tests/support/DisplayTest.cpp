@@ -1,4 +1,5 @@
-// Process set-up for the tests that open OpenGL contexts.
+// Process set-up for the test programs that open OpenGL contexts (linked into each of them as the
+// object library deephaul_display_test_support).
 //
 // Mesa keeps a few small allocations for the life of the process and unloads its driver when the
 // last context goes, so LeakSanitizer reports them from an unnamed module. Keeping the driver

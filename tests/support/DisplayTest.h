@@ -9,10 +9,12 @@
 #include <memory>
 #include <string>
 
-namespace backendtest {
+namespace testsupport {
 
-/// A hidden window without sound for tests that draw. Without a display the test is skipped, unless
-/// DEEPHAUL_REQUIRE_DISPLAY is set (the ctest entry that runs under xvfb-run sets it), when it fails.
+/// A small hidden window without sound for tests that draw (offscreen renders choose their own
+/// size). Without a display the test is skipped, unless DEEPHAUL_REQUIRE_DISPLAY is set (the ctest
+/// entries that run under xvfb-run set it), when it fails. Link the program with
+/// deephaul_display_test_support (DisplayTest.cpp).
 inline engine::WindowOptions HiddenWindow() {
     engine::WindowOptions options;
     options.width = 108;
@@ -28,15 +30,15 @@ inline bool DisplayRequired() {
     return required != nullptr && required[0] != '\0' && required[0] != '0';
 }
 
-} // namespace backendtest
+} // namespace testsupport
 
 /// Opens `window` (a std::unique_ptr<engine::GameWindow>) or skips / fails the test.
 #define OPEN_TEST_WINDOW_OR_SKIP(window)                                                                  \
     do {                                                                                                  \
         std::string openError;                                                                            \
-        window = engine::GameWindow::Open(backendtest::HiddenWindow(), openError);                        \
+        window = engine::GameWindow::Open(testsupport::HiddenWindow(), openError);                        \
         if (!window) {                                                                                    \
-            if (backendtest::DisplayRequired()) FAIL() << "cannot open a window: " << openError;          \
+            if (testsupport::DisplayRequired()) FAIL() << "cannot open a window: " << openError;          \
             GTEST_SKIP() << openError << " (run under xvfb-run -a to include this test)";                 \
         }                                                                                                 \
     } while (false)
