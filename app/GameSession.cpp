@@ -16,13 +16,14 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, st
     std::optional<game::GameContent> content = game::LoadGameContent(game::ContentDirectory(), error);
     if (!content) return nullptr;
     session->_content = std::move(*content);
-    session->_store = options.fresh ? engine::PreferenceStore::InMemory()
-                                    : OpenStore(ResolveDataDir(options.dataDir), true, error);
+    const std::filesystem::path dataDir = ResolveDataDir(options.dataDir);
+    session->_store = options.fresh ? engine::PreferenceStore::InMemory() : OpenStore(dataDir, true, error);
     if (!session->_store) return nullptr;
+    if (!options.fresh) session->_analytics = std::make_unique<engine::JsonLinesAnalyticsSink>(dataDir, session->_clock);
 
     session->_scene = std::make_unique<engine::Scene>(options.seed);
     engine::Scene& scene = *session->_scene;
-    session->_world = game::BuildWorld(scene, session->_content, {&*session->_store, &session->_haptics, nullptr});
+    session->_world = game::BuildWorld(scene, session->_content, {&*session->_store, &session->_haptics, session->_analytics.get()});
     engine::GameObject& observers = scene.CreateGameObject("Play observers");
     session->_tally = &observers.AddComponent<game::PlayTally>();
     session->_tally->SetWorld(&session->_world);

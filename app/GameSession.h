@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Scene.h"
+#include "engine/services/JsonLinesAnalyticsSink.h"
 #include "engine/services/LocalHaptics.h"
+#include "engine/services/SystemClock.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/data/PlayerStatsData.h"
 #include "game/world/ContentRecords.h"
@@ -21,7 +23,8 @@ namespace app {
 struct SessionOptions {
     std::string dataDir;
     uint64_t seed = 1;
-    bool fresh = false;    ///< start from an empty store kept in memory: nothing is read or written
+    bool fresh = false;    ///< start from an empty store kept in memory: nothing is read or written,
+                           ///< no analytics events either
     bool autoplay = false; ///< a scripted finger on the joystick plays
 };
 
@@ -49,6 +52,8 @@ private:
     game::GameContent _content;
     std::optional<engine::PreferenceStore> _store;
     engine::LocalHaptics _haptics;
+    engine::SystemClock _clock;
+    std::unique_ptr<engine::JsonLinesAnalyticsSink> _analytics; ///< events of a saved game, in the data directory
     std::unique_ptr<engine::Scene> _scene;
     game::World _world;
     game::PlayTally* _tally = nullptr;

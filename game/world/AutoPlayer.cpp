@@ -2,15 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/InputState.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game/controllers/CargoController.h"
 #include "game/controllers/FisherController.h"
+#include "game/controllers/LevelWallController.h"
 #include "game/models/BaseFishModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace game {
@@ -22,6 +25,30 @@ constexpr float SlowDownUnits = 8.0f;
 constexpr float MinimumThrottle = 0.3f;
 
 float HorizontalDistance(engine::Vector3 a, engine::Vector3 b) { return glm::length(engine::Vector2(a.x - b.x, a.z - b.z)); }
+
+// True when the straight way from `from` to `to`, seen from above, crosses `box` (slab test).
+bool CrossesFromAbove(engine::Vector3 from, engine::Vector3 to, const engine::Bounds& box) {
+    float enter = 0.0f;
+    float leave = 1.0f;
+    const float starts[2] = {from.x, from.z};
+    const float ends[2] = {to.x, to.z};
+    const float lows[2] = {box.min.x, box.min.z};
+    const float highs[2] = {box.max.x, box.max.z};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float delta = ends[axis] - starts[axis];
+        if (std::abs(delta) < 1e-6f) {
+            if (starts[axis] < lows[axis] || starts[axis] > highs[axis]) return false;
+            continue;
+        }
+        float t0 = (lows[axis] - starts[axis]) / delta;
+        float t1 = (highs[axis] - starts[axis]) / delta;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -42,6 +69,7 @@ const BaseFishModel* AutoPlayer::NearestCatchableFish(int32_t room) const {
     float best = std::numeric_limits<float>::max();
     for (const BaseFishModel* fish : _world->fish) {
         if (fish->FishStatus() != FishStatus::Free || fish->FishData() == nullptr || fish->FishData()->Weight > room) continue;
+        if (BehindClosedWall(fish->transform().Position())) continue;
         const float distance = HorizontalDistance(here, fish->transform().Position());
         if (distance < best) {
             best = distance;
@@ -49,6 +77,16 @@ const BaseFishModel* AutoPlayer::NearestCatchableFish(int32_t room) const {
         }
     }
     return nearest;
+}
+
+bool AutoPlayer::BehindClosedWall(engine::Vector3 point) const {
+    const engine::Vector3 here = _world->submarine->transform().Position();
+    for (const LevelWallController* wall : _world->walls) {
+        if (wall->IsOpened()) continue;
+        const auto* blocker = wall->gameObject().GetComponentInChildren<engine::BoxCollider>();
+        if (blocker != nullptr && CrossesFromAbove(here, point, blocker->WorldBounds())) return true;
+    }
+    return false;
 }
 
 engine::Vector2 AutoPlayer::SteerTo(engine::Vector3 target) const {

@@ -10,7 +10,7 @@
 namespace game {
 
 /// Plays the world as a player would, through a finger on the on-screen joystick: it steers to the
-/// nearest fish the hold can take, stays with a fish while a claw holds it, and goes back to the
+/// nearest fish the hold can take (not behind a closed wall), stays with a fish while a claw holds it, and goes back to the
 /// station to deliver when the hold is full (or nothing left fits). Used by `deephaul sim`, the
 /// screenshot and whole-world tests. Decides in LateUpdate; the input reaches the joystick at the
 /// start of the next frame.
@@ -28,7 +28,9 @@ public:
 
 private:
     void OnCargoUpdated(int32_t capacity);
-    /// The nearest free fish whose weight fits; null when none does.
+    /// True when a closed wall stands between the submarine and `point`.
+    bool BehindClosedWall(engine::Vector3 point) const;
+    /// The nearest free fish whose weight fits and no closed wall hides; null when none does.
     const BaseFishModel* NearestCatchableFish(int32_t room) const;
     /// Stick deflection (length up to 1) toward `target`, easing off close to it.
     engine::Vector2 SteerTo(engine::Vector3 target) const;

@@ -192,6 +192,20 @@ void ConvertWorld(const Json& root, GameContent& content) {
         if (!content.FindBigFishKind(fish.kind)) throw JsonFieldError{Member(path, "Kind"), "a big fish kind of fish.json (not '" + fish.kind + "')"};
         world.bigFish.push_back(std::move(fish));
     }
+    const Json& walls = Array(root, "Walls", "");
+    for (size_t i = 0; i < walls.size(); ++i) {
+        const std::string path = Element("Walls", i);
+        WallContent wall;
+        wall.openLevel = Int32(walls[i], "OpenLevel", path);
+        if (wall.openLevel < 1) throw JsonFieldError{Member(path, "OpenLevel"), "an account level of 1 or more"};
+        wall.center = Vector3Of(walls[i], "Center", path);
+        wall.size = Vector3Of(walls[i], "Size", path);
+        if (wall.size.x <= 0.0f || wall.size.y <= 0.0f || wall.size.z <= 0.0f) {
+            throw JsonFieldError{Member(path, "Size"), "three sizes above 0"};
+        }
+        wall.camera = CameraOf(walls[i], "Camera", path);
+        world.walls.push_back(wall);
+    }
 }
 
 template <class Convert>

@@ -64,6 +64,14 @@ struct CameraContent {
     float fieldOfView = 60.0f;
 };
 
+/// A wall between areas, open from an account level on, with the camera that shows it opening.
+struct WallContent {
+    int32_t openLevel = 1;
+    engine::Vector3 center{0.0f};
+    engine::Vector3 size{1.0f}; ///< scene units along x, y and z
+    CameraContent camera;       ///< placed from the wall's centre
+};
+
 /// The layout of the sea: where everything stands, and the numbers authored on the scene objects.
 struct WorldLayoutContent {
     float floorSize = 400.0f; ///< the square sea floor's side, scene units
@@ -79,6 +87,7 @@ struct WorldLayoutContent {
     CameraContent runCamera;
     std::vector<FishGroupContent> fishGroups;
     std::vector<BigFishContent> bigFish;
+    std::vector<WallContent> walls;
 };
 
 /// Everything in content/, read and checked.

@@ -20,6 +20,7 @@ class BigFishModel;
 class CameraSwitchController;
 class CargoController;
 class FishManager;
+class LevelWallController;
 class FisherController;
 class PlayerHealthController;
 class StatsManager;
@@ -45,6 +46,7 @@ struct World {
     std::vector<FishManager*> fishManagers;
     std::vector<BaseFishModel*> fish;
     std::vector<BigFishModel*> bigFish;
+    std::vector<LevelWallController*> walls;
 };
 
 } // namespace game

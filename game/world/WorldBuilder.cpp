@@ -20,6 +20,7 @@
 #include "game/world/ScreenBuilder.h"
 #include "game/world/SeaBuilder.h"
 #include "game/world/SubmarineBuilder.h"
+#include "game/world/WallBuilder.h"
 #include "game/world/WorldLayers.h"
 
 namespace game {
@@ -53,6 +54,7 @@ void BuildLevelManager(engine::Scene& scene, const WorldServices& services, cons
     levels.SetSubmarine(world.submarineController);
     levels.SetCargoController(world.cargo);
     levels.SetAnalytics(services.analytics);
+    levels.SetWalls(world.walls);
 }
 
 } // namespace
@@ -67,6 +69,7 @@ World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldSe
     engine::Joystick& joystick = BuildJoystick(scene, canvas);
     BuildSubmarine(scene, content, joystick, world);
     SaveGameManager::Instance()->SetPlayerTransform(world.submarine);
+    BuildWalls(scene, content, world);
     BuildLevelManager(scene, services, world);
 
     engine::GameObject& mainCamera = scene.CreateGameObject("Main camera");

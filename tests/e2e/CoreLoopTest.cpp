@@ -1,6 +1,11 @@
 #include "tests/e2e/WorldFixture.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/CameraSystem.h"
 #include "engine/ui/Text.h"
+#include "game/controllers/CameraSwitchController.h"
+#include "game/controllers/LevelWallController.h"
+#include "game/managers/FishManager.h"
 
 #include "game/controllers/SubmarineController.h"
 #include "game/enums/CurrencyEnum.h"
@@ -62,7 +67,7 @@ protected:
     }
 
     // A place with no fish group within reach of the catching range.
-    void MoveToQuietWater() { Teleport({-20.0f, 0.0f, -20.0f}); }
+    void MoveToQuietWater() { Teleport({20.0f, 0.0f, -20.0f}); }
 };
 
 TEST_F(CoreLoop, AFishInRangeIsDrainedFrameByFrameAndItsExperienceCreditedAtTheCatch) {
@@ -177,6 +182,24 @@ TEST_F(CoreLoop, AttackingFishBiteAndDeathEmptiesTheHoldAndPutsTheSubmarineBack)
     EXPECT_FLOAT_EQ(Submarine().Position().x, world.stationPosition.x);
     EXPECT_FLOAT_EQ(Submarine().Position().z, world.stationPosition.z);
     EXPECT_NEAR(Submarine().Position().y, heightBefore, 0.5f);
+}
+
+TEST_F(CoreLoop, AWallBlocksUntilItsLevelThenOpensOnCameraAndLetsTheSubmarineThrough) {
+    const game::LevelWallController* wall = world.walls.front();
+    ASSERT_EQ(wall->OpenLevel(), 2);
+    const engine::Vector3 reef = world.fishManagers[1]->transform().Position();
+    EXPECT_FALSE(DriveTo(reef, 2.0f, 15.0f));
+    EXPECT_GT(Submarine().Position().x, wall->transform().Position().x);
+
+    // Two level-ups: the second reaches the wall's level.
+    world.stats->AddExp(content.levelsExp.LevelsExp[0]);
+    world.stats->AddExp(content.levelsExp.LevelsExp[1]);
+    ASSERT_EQ(world.stats->GetStatsData().AccountLevel(), 2);
+    Play(0.2f);
+    EXPECT_TRUE(world.cameraSwitch->IsWallOpening());
+    EXPECT_EQ(engine::CameraSystem::Of(scene).ShownCamera()->gameObject().name, "Wall camera 2");
+    EXPECT_TRUE(PlayUntil([&] { return wall->IsOpened() && !world.cameraSwitch->IsWallOpening(); }, 5.0f));
+    EXPECT_TRUE(DriveTo(reef, 2.0f, 15.0f));
 }
 
 } // namespace

@@ -42,6 +42,7 @@ TEST(ContentReader, ShippedContentHasTheStartingSea) {
     }
     EXPECT_TRUE(escape && attack);
     EXPECT_FALSE(content->world.bigFish.empty());
+    EXPECT_FALSE(content->world.walls.empty());
     EXPECT_NE(dynamic_cast<const game::AttackFishAreaSO*>(content->FindFishKind("shark")->data.get()), nullptr);
 }
 
@@ -59,6 +60,7 @@ TEST(ContentReader, BrokenContentNamesFilePlaceAndExpectation) {
         {"world", R"({"Kind": "tuna", "Count": 4})", R"({"Kind": "salmon", "Count": 4})", "world.json: FishGroups[1].Fish[1].Kind: expected a fish kind of fish.json (not 'salmon')"},
         {"world", R"("Start": [0, 1.438, 10])", R"("Start": [0, 1.438])", "world.json: Submarine.Start: expected an array of three numbers [x, y, z]"},
         {"world", R"("FloorSize": 400,)", R"("FloorSize": 400)", "world.json: not valid JSON at byte"},
+        {"world", R"({"OpenLevel": 2,)", R"({"OpenLevel": 0,)", "world.json: Walls[0].OpenLevel: expected an account level of 1 or more"},
         {"currencies", R"("Type": "Soft")", R"("Type": "Gold")", "currencies.json: Currencies[1].Type: expected a currency name (not 'Gold')"},
     };
     for (const auto& c : cases) {
