@@ -27,6 +27,9 @@ function(deephaul_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} deephaul_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   deephaul_target_options(${name})
+  # GoogleTest and the maths headers are in nearly every test file; parsed once per program.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> "${PROJECT_SOURCE_DIR}/engine/core/Math.h" <functional> <memory>
+                            <string> <vector>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "DEEPHAUL_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
 endfunction()
