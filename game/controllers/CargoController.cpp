@@ -13,16 +13,6 @@
 
 namespace game {
 
-namespace {
-
-// Levels start at 1; a record without the kind counts as a fresh one.
-int32_t LevelOf(const PlayerStatsData& data, ModifiersEnum modifier) {
-    const auto it = data.ModifiersData().find(static_cast<int32_t>(modifier));
-    return it == data.ModifiersData().end() ? 1 : it->second;
-}
-
-} // namespace
-
 void CargoController::Awake() {
     if (StatsManager* stats = StatsManager::Instance()) stats->StatsUpdatedAction.Add(this, &CargoController::OnStatsUpdated);
 }
@@ -32,9 +22,9 @@ void CargoController::OnDestroy() {
 }
 
 void CargoController::OnStatsUpdated(const PlayerStatsData& data) {
-    const float capacity = UpgradesCalculator::GetCapacity(LevelOf(data, ModifiersEnum::Capacity)).value;
+    const float capacity = UpgradesCalculator::GetCapacity(data.ModifierLevel(ModifiersEnum::Capacity)).value;
     const float extra =
-        UpgradesCalculator::GetExtraCapacity(LevelOf(data, ModifiersEnum::Extra_Capacity), data.BoatLevel()).value;
+        UpgradesCalculator::GetExtraCapacity(data.ModifierLevel(ModifiersEnum::Extra_Capacity), data.BoatLevel()).value;
     _maxCapacity = static_cast<int32_t>(capacity + extra);
     CargoUpdatedAction.Invoke(_catch, _maxCapacity);
 }

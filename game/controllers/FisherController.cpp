@@ -22,12 +22,6 @@
 namespace game {
 namespace {
 
-// A missing upgrade reads as the first level.
-int32_t LevelOf(const PlayerStatsData& data, ModifiersEnum modifier) {
-    const auto it = data.ModifiersData().find(static_cast<int32_t>(modifier));
-    return it == data.ModifiersData().end() ? 1 : it->second;
-}
-
 const engine::Vector4 HitTint{1.0f, 0.0f, 1.0f, 1.0f};
 const engine::Vector4 NormalTint{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -65,22 +59,22 @@ void FisherController::HealUp() {
 void FisherController::OnStatsDataUpdated(const PlayerStatsData& data) {
     const int32_t boatLevel = data.BoatLevel();
     const float radius =
-        UpgradesCalculator::GetCatchingRadius(LevelOf(data, ModifiersEnum::Catching_Radius)).value +
-        UpgradesCalculator::GetExtraCatchingRadius(LevelOf(data, ModifiersEnum::Extra_Catching_Radius), boatLevel)
+        UpgradesCalculator::GetCatchingRadius(data.ModifierLevel(ModifiersEnum::Catching_Radius)).value +
+        UpgradesCalculator::GetExtraCatchingRadius(data.ModifierLevel(ModifiersEnum::Extra_Catching_Radius), boatLevel)
             .value;
     if (_collider != nullptr) _collider->radius = radius / 15.0f * 0.014f;
     if (_aoe != nullptr) _aoe->UpdateRadius(radius);
 
     _currentLevel = boatLevel - 1;
     _maxClawsCount =
-        static_cast<int>(UpgradesCalculator::GetCatchingRods(LevelOf(data, ModifiersEnum::Catching_Rods)).value);
+        static_cast<int>(UpgradesCalculator::GetCatchingRods(data.ModifierLevel(ModifiersEnum::Catching_Rods)).value);
 
     const float speed =
-        UpgradesCalculator::GetCatchingSpeed(LevelOf(data, ModifiersEnum::Catching_Speed)).value +
-        UpgradesCalculator::GetExtraCatchingSpeed(LevelOf(data, ModifiersEnum::Extra_Catching_Speed), boatLevel)
+        UpgradesCalculator::GetCatchingSpeed(data.ModifierLevel(ModifiersEnum::Catching_Speed)).value +
+        UpgradesCalculator::GetExtraCatchingSpeed(data.ModifierLevel(ModifiersEnum::Extra_Catching_Speed), boatLevel)
             .value;
     const float bonusPercent =
-        UpgradesCalculator::GetBonusCatchingSpeed(LevelOf(data, ModifiersEnum::Bonus_Catching_Speed)).value;
+        UpgradesCalculator::GetBonusCatchingSpeed(data.ModifierLevel(ModifiersEnum::Bonus_Catching_Speed)).value;
     _currentFishingSpeed = speed + speed * bonusPercent / 100.0f;
 
     SetupSubmarineMesh();

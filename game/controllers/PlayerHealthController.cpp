@@ -15,11 +15,6 @@ namespace {
 // Regeneration per tick when no regeneration upgrade gives any.
 constexpr float BaseRegen = 0.1f;
 
-int32_t LevelOf(const PlayerStatsData& data, ModifiersEnum modifier) {
-    const auto it = data.ModifiersData().find(static_cast<int32_t>(modifier));
-    return it == data.ModifiersData().end() ? 1 : it->second;
-}
-
 } // namespace
 
 void PlayerHealthController::Awake() {
@@ -41,11 +36,11 @@ void PlayerHealthController::OnDestroy() {
 
 void PlayerHealthController::OnStatsDataUpdated(const PlayerStatsData& data) {
     const int32_t boatLevel = data.BoatLevel();
-    _regenValue = UpgradesCalculator::GetExtraHpRegen(LevelOf(data, ModifiersEnum::Extra_Hp_Regen), boatLevel).value;
+    _regenValue = UpgradesCalculator::GetExtraHpRegen(data.ModifierLevel(ModifiersEnum::Extra_Hp_Regen), boatLevel).value;
     _decreaseDamagePercent =
-        UpgradesCalculator::GetExtraDecreaseDamage(LevelOf(data, ModifiersEnum::Extra_Decrease_Damage), boatLevel).value;
-    const float hp = UpgradesCalculator::GetHp(LevelOf(data, ModifiersEnum::Hp)).value;
-    const float extraHp = UpgradesCalculator::GetExtraHp(LevelOf(data, ModifiersEnum::Extra_Hp), boatLevel).value;
+        UpgradesCalculator::GetExtraDecreaseDamage(data.ModifierLevel(ModifiersEnum::Extra_Decrease_Damage), boatLevel).value;
+    const float hp = UpgradesCalculator::GetHp(data.ModifierLevel(ModifiersEnum::Hp)).value;
+    const float extraHp = UpgradesCalculator::GetExtraHp(data.ModifierLevel(ModifiersEnum::Extra_Hp), boatLevel).value;
     _maxHp = static_cast<int32_t>(hp + extraHp);
     // Only the first record fills the health; a higher maximum later leaves the new room empty.
     if (_currentHp <= -1.0f) _currentHp = static_cast<float>(_maxHp);

@@ -22,11 +22,6 @@ constexpr float SteeringThreshold = 0.01f;
 // A yaw change per step at or below this (degrees) counts as running straight.
 constexpr float TurnThreshold = 0.5f;
 
-int32_t LevelOf(const PlayerStatsData& data, ModifiersEnum modifier) {
-    const auto it = data.ModifiersData().find(static_cast<int32_t>(modifier));
-    return it == data.ModifiersData().end() ? 1 : it->second;
-}
-
 // Normalised linear interpolation the shorter way round (what the model's turns are built on).
 engine::Quaternion Nlerp(engine::Quaternion from, engine::Quaternion to, float t) {
     t = engine::Clamp01(t);
@@ -55,8 +50,8 @@ void SubmarineController::OnDestroy() {
 }
 
 void SubmarineController::OnStatsUpdated(const PlayerStatsData& data) {
-    const float speed = UpgradesCalculator::GetSpeed(LevelOf(data, ModifiersEnum::Speed)).value;
-    const float extra = UpgradesCalculator::GetExtraSpeed(LevelOf(data, ModifiersEnum::Extra_Speed), data.BoatLevel()).value;
+    const float speed = UpgradesCalculator::GetSpeed(data.ModifierLevel(ModifiersEnum::Speed)).value;
+    const float extra = UpgradesCalculator::GetExtraSpeed(data.ModifierLevel(ModifiersEnum::Extra_Speed), data.BoatLevel()).value;
     _currentSpeed = _speedHorizontal * (speed + extra) / UpgradesCalculator::BoatSpeedBaseValue;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/enums/ModifiersEnum.h"
 
 #include <cstdint>
 #include <map>
@@ -43,6 +44,11 @@ public:
     const ModifiersMap& ModifiersData() const { return _modifiersData; }
     ModifiersMap& ModifiersData() { return _modifiersData; }
     void SetModifiersData(ModifiersMap data) { _modifiersData = std::move(data); }
+    /// Level of one upgrade kind; a record without the kind counts it at the first level, 1.
+    int32_t ModifierLevel(ModifiersEnum type) const {
+        const auto it = _modifiersData.find(static_cast<int32_t>(type));
+        return it == _modifiersData.end() ? 1 : it->second;
+    }
 
 private:
     engine::Vector2 _playerPosition{0.0f, 0.0f};

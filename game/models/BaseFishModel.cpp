@@ -41,12 +41,6 @@ int32_t WithBonus(int32_t value, float percent) {
     return static_cast<int32_t>(sum);
 }
 
-// A missing upgrade reads as the first level, which gives no bonus.
-int32_t LevelOf(const PlayerStatsData& data, ModifiersEnum modifier) {
-    const auto it = data.ModifiersData().find(static_cast<int32_t>(modifier));
-    return it == data.ModifiersData().end() ? 1 : it->second;
-}
-
 } // namespace
 
 void BaseFishModel::Awake() {
@@ -232,14 +226,14 @@ std::vector<FishCurrencyData> BaseFishModel::GetCurrencyForBotData() const {
 void BaseFishModel::OnStatsUpdated(const PlayerStatsData& data) {
     const int32_t boatLevel = data.BoatLevel();
     _extraCashPercent =
-        UpgradesCalculator::GetExtraCurrencyIncome(LevelOf(data, ModifiersEnum::Extra_Currency_Income), boatLevel)
+        UpgradesCalculator::GetExtraCurrencyIncome(data.ModifierLevel(ModifiersEnum::Extra_Currency_Income), boatLevel)
             .value +
-        UpgradesCalculator::GetBonusResourcesIncome(LevelOf(data, ModifiersEnum::Bonus_Resources_Income)).value;
+        UpgradesCalculator::GetBonusResourcesIncome(data.ModifierLevel(ModifiersEnum::Bonus_Resources_Income)).value;
     _slowDownPercent =
-        UpgradesCalculator::GetExtraSlowdownEnemy(LevelOf(data, ModifiersEnum::Extra_Slowdown_Enemy), boatLevel).value;
+        UpgradesCalculator::GetExtraSlowdownEnemy(data.ModifierLevel(ModifiersEnum::Extra_Slowdown_Enemy), boatLevel).value;
     _extraExpPercent =
-        UpgradesCalculator::GetExtraExpIncome(LevelOf(data, ModifiersEnum::Extra_Exp_Income), boatLevel).value +
-        UpgradesCalculator::GetBonusExpIncome(LevelOf(data, ModifiersEnum::Bonus_Exp_Income)).value;
+        UpgradesCalculator::GetExtraExpIncome(data.ModifierLevel(ModifiersEnum::Extra_Exp_Income), boatLevel).value +
+        UpgradesCalculator::GetBonusExpIncome(data.ModifierLevel(ModifiersEnum::Bonus_Exp_Income)).value;
 }
 
 engine::Routine BaseFishModel::CatchingCorouting(float catchingSpeed) {
