@@ -8,8 +8,7 @@
 
 namespace game {
 
-std::filesystem::path ContentDirectory(const std::string& override) {
-    if (!override.empty()) return override;
+std::filesystem::path ContentDirectory() {
     if (const char* fromEnvironment = std::getenv("DEEPHAUL_CONTENT_DIR"); fromEnvironment && *fromEnvironment) {
         return fromEnvironment;
     }
