@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -59,6 +60,8 @@ void BuildWalls(engine::Scene& scene, const GameContent& content, World& world) 
         body.transform().SetLocalScale(wallContent.size);
         engine::GameObject& blocker = scene.CreateGameObject("Wall collider", &wall.transform());
         blocker.AddComponent<engine::BoxCollider>().size = wallContent.size;
+        // The same object carves the navigation mesh, so paths open with the wall.
+        blocker.AddComponent<engine::NavMeshObstacle>().size = wallContent.size;
 
         auto& controller = wall.AddComponent<LevelWallController>();
         controller.SetOpenLevel(wallContent.openLevel);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavMeshSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraSystem.h"
@@ -17,6 +18,7 @@
 #include "game/world/HealthBarBuilder.h"
 #include "game/world/HudBuilder.h"
 #include "game/world/MainCameraRig.h"
+#include "game/world/NavBuilder.h"
 #include "game/world/ScreenBuilder.h"
 #include "game/world/SeaBuilder.h"
 #include "game/world/SubmarineBuilder.h"
@@ -32,6 +34,7 @@ void AddSystems(engine::Scene& scene) {
     engine::TweenSystem::Of(scene);
     engine::UISystem::Of(scene);
     engine::CameraSystem::Of(scene);
+    engine::NavMeshSystem::Of(scene);
 }
 
 // The save manager comes first and the stats manager next: the stats manager loads the record at
@@ -70,6 +73,7 @@ World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldSe
     BuildSubmarine(scene, content, joystick, world);
     SaveGameManager::Instance()->SetPlayerTransform(world.submarine);
     BuildWalls(scene, content, world);
+    BuildNavigation(scene, content);
     BuildLevelManager(scene, services, world);
 
     engine::GameObject& mainCamera = scene.CreateGameObject("Main camera");

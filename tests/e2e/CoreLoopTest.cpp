@@ -1,5 +1,7 @@
 #include "tests/e2e/WorldFixture.h"
 
+#include "engine/nav/NavMeshPath.h"
+#include "engine/nav/NavMeshSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraSystem.h"
 #include "engine/ui/Text.h"
@@ -190,6 +192,12 @@ TEST_F(CoreLoop, AWallBlocksUntilItsLevelThenOpensOnCameraAndLetsTheSubmarineThr
     const engine::Vector3 reef = world.fishManagers[1]->transform().Position();
     EXPECT_FALSE(DriveTo(reef, 2.0f, 15.0f));
     EXPECT_GT(Submarine().Position().x, wall->transform().Position().x);
+    // Boats' paths are cut by the same wall.
+    const auto pathStatus = [&] {
+        engine::NavMeshPath path;
+        return engine::NavMeshSystem::Of(scene).CalculatePath(world.stationPosition, {reef.x, world.stationPosition.y, reef.z}, path);
+    };
+    EXPECT_EQ(pathStatus(), engine::NavMeshPathStatus::PathPartial);
 
     // Two level-ups: the second reaches the wall's level.
     world.stats->AddExp(content.levelsExp.LevelsExp[0]);
@@ -199,6 +207,8 @@ TEST_F(CoreLoop, AWallBlocksUntilItsLevelThenOpensOnCameraAndLetsTheSubmarineThr
     EXPECT_TRUE(world.cameraSwitch->IsWallOpening());
     EXPECT_EQ(engine::CameraSystem::Of(scene).ShownCamera()->gameObject().name, "Wall camera 2");
     EXPECT_TRUE(PlayUntil([&] { return wall->IsOpened() && !world.cameraSwitch->IsWallOpening(); }, 5.0f));
+    Play(0.1f);
+    EXPECT_EQ(pathStatus(), engine::NavMeshPathStatus::PathComplete);
     EXPECT_TRUE(DriveTo(reef, 2.0f, 15.0f));
 }
 
