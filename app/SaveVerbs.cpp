@@ -7,7 +7,7 @@
 #include "game/managers/SaveGameManager.h"
 #include "game/managers/StatsManager.h"
 #include "game/world/ContentFiles.h"
-#include "game/world/LevelsExpReader.h"
+#include "game/world/ContentReader.h"
 
 #include <cstdio>
 #include <fstream>
@@ -20,36 +20,30 @@ struct SaveSettings {
     std::string file;
 };
 
-// The save manager reads and writes the store for a submarine standing at `position`; until the
-// world exists the authored start is the origin.
+// The save manager reads and writes the store for a submarine standing at the world's authored
+// start, which is where a new player's record puts it.
 struct SaveScene {
     engine::Scene scene;
     engine::GameObject& submarine = scene.CreateGameObject("Submarine");
     game::SaveGameManager& saves = scene.CreateGameObject("SaveGameManager").AddComponent<game::SaveGameManager>();
 
-    explicit SaveScene(engine::PreferenceStore& store) {
+    SaveScene(engine::PreferenceStore& store, engine::Vector3 start) {
+        submarine.transform().SetPosition(start);
         saves.SetStore(&store);
         saves.SetPlayerTransform(&submarine);
     }
 };
 
-std::optional<game::LevelsExpSO> LoadLevelsExp(std::string& error) {
-    const std::filesystem::path path = game::ContentDirectory() / "levels-exp.json";
-    const std::optional<std::string> text = game::ReadTextFile(path, error);
-    if (!text) return std::nullopt;
-    return game::ReadLevelsExp(*text, path.string(), error);
-}
-
 int Show(const CommonOptions& options, const std::string& outFile) {
     std::string error;
     std::optional<engine::PreferenceStore> store = OpenStore(ResolveDataDir(options.dataDir), false, error);
     if (!store) return Fail(error);
-    const std::optional<game::LevelsExpSO> levels = LoadLevelsExp(error);
-    if (!levels) return Fail(error);
+    const std::optional<game::GameContent> content = game::LoadGameContent(game::ContentDirectory(), error);
+    if (!content) return Fail(error);
 
-    SaveScene world(*store);
+    SaveScene world(*store, content->world.submarineStart);
     game::PlayerStatsData data = world.saves.Load();
-    data.SetMaxExp(game::StatsManager::ExpGoal(&*levels, data.AccountLevel()));
+    data.SetMaxExp(game::StatsManager::ExpGoal(&content->levelsExp, data.AccountLevel()));
     const std::string json = game::PlayerStatsToJson(data) + "\n";
     if (outFile.empty()) {
         std::fputs(json.c_str(), stdout);
@@ -77,8 +71,7 @@ int Import(const CommonOptions& options, const std::string& inFile) {
 
     std::optional<engine::PreferenceStore> store = OpenStore(ResolveDataDir(options.dataDir), true, error);
     if (!store) return Fail(error);
-    SaveScene world(*store);
-    world.submarine.transform().SetPosition({data->PlayerPosition().x, 0.0f, data->PlayerPosition().y});
+    SaveScene world(*store, {data->PlayerPosition().x, 0.0f, data->PlayerPosition().y});
     world.saves.Save(*data);
     if (store->HasUnsavedChanges()) return Fail(store->Path().string() + ": the store could not be saved");
     return 0;

@@ -79,7 +79,8 @@ TEST_F(DeephaulCommand, PrefsSetGetListDeleteReachTheFile) {
 TEST_F(DeephaulCommand, SaveExportImportRoundTripAndMalformedFilesChangeNothing) {
     const auto fresh = Run("save show");
     ASSERT_EQ(fresh.status, 0) << fresh.err;
-    EXPECT_EQ(fresh.out.rfind(R"({"AccountLevel":0,"BoatLevel":1,"PlayerPosition":[0.0,0.0],"MaxExp":)", 0), 0u);
+    // A new player stands at the submarine's authored start.
+    EXPECT_EQ(fresh.out.rfind(R"({"AccountLevel":0,"BoatLevel":1,"PlayerPosition":[0.0,10.0],"MaxExp":)", 0), 0u);
 
     WriteFile("progress.json", R"({"AccountLevel":2,"BoatLevel":3,"PlayerPosition":[4.5,-6.0],)"
                                R"("Currencies":{"Soft":1234,"Hard":7},"Modifiers":{"Speed":5}})");
