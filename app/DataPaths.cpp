@@ -23,7 +23,9 @@ std::filesystem::path ResolveDataDir(const std::string& option) {
     return {};
 }
 
-std::filesystem::path StorePath(const std::filesystem::path& dataDir) { return dataDir / "prefs.sqlite"; }
+std::filesystem::path StorePath(const std::filesystem::path& dataDir) {
+    return dataDir / "prefs.sqlite";
+}
 
 std::optional<engine::PreferenceStore> OpenStore(const std::filesystem::path& dataDir, bool forWriting,
                                                  std::string& error) {

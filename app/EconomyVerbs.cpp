@@ -9,9 +9,9 @@
 #include "game/utils/UpgradesCalculator.h"
 
 #include <charconv>
-#include <memory>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace app {
@@ -61,7 +61,8 @@ int PrintTable(const std::string& levels, const std::string& boats) {
     for (const auto& modifier : game::EnumNames<game::ModifiersEnum>::Entries) {
         for (int32_t boat = boatRange.first; boat <= boatRange.last; ++boat) {
             for (int32_t level = levelRange.first; level <= levelRange.last; ++level) {
-                const game::CostValue result = game::UpgradesCalculator::GetCostValueByType(modifier.value, level, boat);
+                const game::CostValue result =
+                    game::UpgradesCalculator::GetCostValueByType(modifier.value, level, boat);
                 const bool inRange = game::UpgradesCalculator::IsCostInRange(modifier.value, level, boat);
                 std::printf("%.*s\t%d\t%d\t%s\t%.9g\n", static_cast<int>(modifier.name.size()), modifier.name.data(),
                             level, boat, inRange ? std::to_string(result.cost).c_str() : "-",
@@ -94,16 +95,22 @@ void AddEconomyVerbs(CLI::App& app, CommonOptions& options, Invocation& invocati
     CLI::App& table = *economy.add_subcommand(
         "table", "Cost and value of every upgrade kind: Name<TAB>level<TAB>boat<TAB>cost<TAB>value");
     AddDataDirOption(table, options);
-    table.add_option("--levels", settings->levels, "Upgrade levels A-B")->check(RangeValidator())->capture_default_str();
+    table.add_option("--levels", settings->levels, "Upgrade levels A-B")
+        ->check(RangeValidator())
+        ->capture_default_str();
     table.add_option("--boat", settings->boats, "Boat levels P-Q")->check(RangeValidator())->capture_default_str();
-    table.callback([&invocation, settings] { invocation.run = [settings] { return PrintTable(settings->levels, settings->boats); }; });
+    table.callback([&invocation, settings] {
+        invocation.run = [settings] { return PrintTable(settings->levels, settings->boats); };
+    });
 
     CLI::App& format = *economy.add_subcommand("format", "Each amount as the interface shows it, one per line");
     AddDataDirOption(format, options);
     format.add_option("amounts", settings->amounts, "Amounts from 0 to 18446744073709551615")
         ->required()
         ->check(CLI::Validator(
-            [](std::string& text) { return ParseAmount(text) ? std::string() : "expected an amount from 0 to 18446744073709551615"; },
+            [](std::string& text) {
+                return ParseAmount(text) ? std::string() : "expected an amount from 0 to 18446744073709551615";
+            },
             "N"));
     format.callback([&invocation, settings] {
         invocation.run = [settings] {
@@ -114,15 +121,18 @@ void AddEconomyVerbs(CLI::App& app, CommonOptions& options, Invocation& invocati
         };
     });
 
-    CLI::App& offers = *economy.add_subcommand("offers", "Exchange offers at an account level: Name<TAB>price<TAB>amount");
+    CLI::App& offers =
+        *economy.add_subcommand("offers", "Exchange offers at an account level: Name<TAB>price<TAB>amount");
     AddDataDirOption(offers, options);
     offers.add_option("--level", settings->offerLevel, "Account level")->required();
     offers.callback([&invocation, settings] {
         invocation.run = [settings] {
             for (const auto& type : game::EnumNames<game::OpenTypeEnum>::Entries) {
-                const game::PriceAmount offer = game::UpgradesCalculator::GetMoneyAndPearls(type.value, settings->offerLevel);
+                const game::PriceAmount offer =
+                    game::UpgradesCalculator::GetMoneyAndPearls(type.value, settings->offerLevel);
                 std::printf("%.*s\t%llu\t%llu\n", static_cast<int>(type.name.size()), type.name.data(),
-                            static_cast<unsigned long long>(offer.price), static_cast<unsigned long long>(offer.amount));
+                            static_cast<unsigned long long>(offer.price),
+                            static_cast<unsigned long long>(offer.amount));
             }
             return 0;
         };
@@ -134,7 +144,8 @@ void AddEconomyVerbs(CLI::App& app, CommonOptions& options, Invocation& invocati
     reward.add_option("--rods", settings->rodsLevel, "Claw count level")->required();
     reward.callback([&invocation, settings] {
         invocation.run = [settings] {
-            std::printf("%llu\n", static_cast<unsigned long long>(game::UpgradesCalculator::GetRewardValue(settings->speedLevel, settings->rodsLevel)));
+            std::printf("%llu\n", static_cast<unsigned long long>(game::UpgradesCalculator::GetRewardValue(
+                                      settings->speedLevel, settings->rodsLevel)));
             return 0;
         };
     });

@@ -19,11 +19,13 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, st
     const std::filesystem::path dataDir = ResolveDataDir(options.dataDir);
     session->_store = options.fresh ? engine::PreferenceStore::InMemory() : OpenStore(dataDir, true, error);
     if (!session->_store) return nullptr;
-    if (!options.fresh) session->_analytics = std::make_unique<engine::JsonLinesAnalyticsSink>(dataDir, session->_clock);
+    if (!options.fresh)
+        session->_analytics = std::make_unique<engine::JsonLinesAnalyticsSink>(dataDir, session->_clock);
 
     session->_scene = std::make_unique<engine::Scene>(options.seed);
     engine::Scene& scene = *session->_scene;
-    session->_world = game::BuildWorld(scene, session->_content, {&*session->_store, &session->_haptics, session->_analytics.get()});
+    session->_world =
+        game::BuildWorld(scene, session->_content, {&*session->_store, &session->_haptics, session->_analytics.get()});
     engine::GameObject& observers = scene.CreateGameObject("Play observers");
     session->_tally = &observers.AddComponent<game::PlayTally>();
     session->_tally->SetWorld(&session->_world);
@@ -32,9 +34,13 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, st
     return session;
 }
 
-GameSession::~GameSession() { Close(); }
+GameSession::~GameSession() {
+    Close();
+}
 
-const game::PlayerStatsData& GameSession::Record() const { return _world.stats->GetStatsData(); }
+const game::PlayerStatsData& GameSession::Record() const {
+    return _world.stats->GetStatsData();
+}
 
 bool GameSession::Close() {
     if (_closed || !_scene) return true;

@@ -20,9 +20,12 @@ struct PrefsSettings {
 
 const char* KindName(engine::PreferenceKind kind) {
     switch (kind) {
-    case engine::PreferenceKind::Int: return "int";
-    case engine::PreferenceKind::Float: return "float";
-    case engine::PreferenceKind::String: return "string";
+    case engine::PreferenceKind::Int:
+        return "int";
+    case engine::PreferenceKind::Float:
+        return "float";
+    case engine::PreferenceKind::String:
+        return "string";
     }
     return "?";
 }
@@ -41,10 +44,14 @@ std::string ValueText(const engine::PreferenceValue& value) {
 std::string Escaped(const std::string& text) {
     std::string out;
     for (const char c : text) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\n') out += "\\n";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
     }
     return out;
 }
@@ -54,7 +61,8 @@ int WithStore(const CommonOptions& options, bool forWriting, const std::function
     std::optional<engine::PreferenceStore> store = OpenStore(ResolveDataDir(options.dataDir), forWriting, error);
     if (!store) return Fail(error);
     const int status = work(*store);
-    if (status == 0 && forWriting && !store->Save()) return Fail(store->Path().string() + ": the store could not be saved");
+    if (status == 0 && forWriting && !store->Save())
+        return Fail(store->Path().string() + ": the store could not be saved");
     return status;
 }
 

@@ -32,7 +32,8 @@ uint64_t Balance(const game::PlayerStatsData& record, game::CurrencyEnum kind) {
 int RunSim(const CommonOptions& options, const SimSettings& settings) {
     int64_t errors = 0;
     const engine::ScopedLogHook errorCounter([&errors](std::string_view, std::string_view, engine::LogType type) {
-        if (type == engine::LogType::Error || type == engine::LogType::Assert || type == engine::LogType::Exception) ++errors;
+        if (type == engine::LogType::Error || type == engine::LogType::Assert || type == engine::LogType::Exception)
+            ++errors;
     });
     std::string error;
     std::unique_ptr<GameSession> session =
@@ -41,7 +42,8 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
 
     const int64_t frames = std::llround(settings.minutes * 60.0 / FrameSeconds);
     const auto started = std::chrono::steady_clock::now();
-    for (int64_t frame = 0; frame < frames; ++frame) session->scene().Tick(FrameSeconds);
+    for (int64_t frame = 0; frame < frames; ++frame)
+        session->scene().Tick(FrameSeconds);
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     const double gameSeconds = session->scene().time.time;
@@ -72,9 +74,12 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
 
 void AddSimVerb(CLI::App& app, CommonOptions& options, Invocation& invocation) {
     const auto settings = std::make_shared<SimSettings>();
-    CLI::App& sim = *app.add_subcommand("sim", "Play headless with the autoplayer and print a report of name: value lines");
+    CLI::App& sim =
+        *app.add_subcommand("sim", "Play headless with the autoplayer and print a report of name: value lines");
     AddDataDirOption(sim, options);
-    sim.add_option("--minutes", settings->minutes, "Minutes of game time to play")->required()->check(CLI::PositiveNumber);
+    sim.add_option("--minutes", settings->minutes, "Minutes of game time to play")
+        ->required()
+        ->check(CLI::PositiveNumber);
     sim.add_option("--seed", settings->seed, "Seed of the world's randomness")->capture_default_str();
     sim.add_flag("--fresh", settings->fresh, "Start from an empty store kept in memory (nothing is saved)");
     sim.callback([&options, &invocation, settings] {

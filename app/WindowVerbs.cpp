@@ -70,7 +70,8 @@ int Screenshot(const CommonOptions& options, const WindowSettings& settings) {
     engine::Scene& scene = session->scene();
     scene.screen = {width, height};
     const int64_t frames = std::llround(settings.seconds / FrameSeconds);
-    for (int64_t frame = 0; frame < frames; ++frame) scene.Tick(FrameSeconds);
+    for (int64_t frame = 0; frame < frames; ++frame)
+        scene.Tick(FrameSeconds);
     if (!window->RenderToPng(scene, width, height, settings.out, error)) return Fail(error);
     return session->Close() ? 0 : Fail("the progress could not be saved");
 }
@@ -90,10 +91,13 @@ void AddWindowVerbs(CLI::App& app, CommonOptions& options, Invocation& invocatio
     app.add_flag("--fullscreen", settings->fullscreen, "Fill the screen (when no verb is given)");
     invocation.run = [&options, settings] { return Play(options, *settings); };
 
-    CLI::App& shot = *app.add_subcommand("screenshot", "Play S seconds with the autoplayer and save the last frame as a PNG");
+    CLI::App& shot =
+        *app.add_subcommand("screenshot", "Play S seconds with the autoplayer and save the last frame as a PNG");
     AddDataDirOption(shot, options);
     shot.add_option("--out", settings->out, "The PNG file to write")->required();
-    shot.add_option("--seconds", settings->seconds, "Seconds of game time to play first")->capture_default_str()->check(CLI::NonNegativeNumber);
+    shot.add_option("--seconds", settings->seconds, "Seconds of game time to play first")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
     shot.add_option("--size", settings->size, "Picture size WxH")->capture_default_str();
     shot.add_option("--seed", settings->seed, "Seed of the world's randomness")->capture_default_str();
     shot.add_flag("--fresh", settings->fresh, "Start from an empty store kept in memory (nothing is saved)");

@@ -46,10 +46,12 @@ void BM_WholeWorldGameSecondsPerSecond(benchmark::State& state) {
     engine::Log::SetPrintLevel(engine::LogType::Error);
     PlayedWorld played(ShippedContent());
     for (auto _ : state) {
-        for (int frame = 0; frame < 60; ++frame) played.scene.Tick(Frame);
+        for (int frame = 0; frame < 60; ++frame)
+            played.scene.Tick(Frame);
     }
     // One iteration is one second of game time.
-    state.counters["game_seconds_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["game_seconds_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeWorldGameSecondsPerSecond)->Unit(benchmark::kMillisecond);
 
@@ -73,7 +75,8 @@ void BM_FixedStepPerFish(benchmark::State& state) {
     const auto count = static_cast<int32_t>(state.range(0));
     PlayedWorld played(Crowd(count));
     const float step = played.scene.time.fixedDeltaTime;
-    for (auto _ : state) played.scene.Tick(step); // one fixed step, and one frame, per tick
+    for (auto _ : state)
+        played.scene.Tick(step); // one fixed step, and one frame, per tick
     state.counters["per_fish"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -17,15 +17,13 @@ using OrderedJson = nlohmann::ordered_json;
 // Numbered kinds beyond the enumerations are kept, within reason: the stored lists grow to reach them.
 constexpr int32_t MaxKind = 255;
 
-template <NamedEnum E>
-std::string KindName(int32_t kind) {
+template <NamedEnum E> std::string KindName(int32_t kind) {
     const std::string_view name = ToString(static_cast<E>(kind));
     return name.empty() ? std::to_string(kind) : std::string(name);
 }
 
 // A member name, or a decimal number for kinds a newer or older game wrote.
-template <NamedEnum E>
-int32_t KindFromName(const std::string& name, const std::string& path) {
+template <NamedEnum E> int32_t KindFromName(const std::string& name, const std::string& path) {
     if (const std::optional<E> kind = FromString<E>(name)) return static_cast<int32_t>(*kind);
     int32_t number = -1;
     const auto [end, fault] = std::from_chars(name.data(), name.data() + name.size(), number);
@@ -37,11 +35,11 @@ int32_t KindFromName(const std::string& name, const std::string& path) {
 
 // The store keeps each map as a list by position, so every kind up to the highest must be there:
 // the enumeration's members and any gap below a higher numbered kind take `defaultValue`.
-template <NamedEnum E, class Map>
-void FillKinds(Map& map, typename Map::mapped_type defaultValue) {
+template <NamedEnum E, class Map> void FillKinds(Map& map, typename Map::mapped_type defaultValue) {
     int32_t last = static_cast<int32_t>(EnumNames<E>::Entries.size()) - 1;
     if (!map.empty()) last = std::max(last, map.rbegin()->first);
-    for (int32_t kind = 0; kind <= last; ++kind) map.try_emplace(kind, defaultValue);
+    for (int32_t kind = 0; kind <= last; ++kind)
+        map.try_emplace(kind, defaultValue);
 }
 
 int32_t Level(const Json& object, std::string_view key, const std::string& path) {
@@ -83,10 +81,12 @@ std::string PlayerStatsToJson(const PlayerStatsData& data) {
     root["PlayerPosition"] = {data.PlayerPosition().x, data.PlayerPosition().y};
     root["MaxExp"] = data.MaxExp();
     OrderedJson currencies = OrderedJson::object();
-    for (const auto& [kind, amount] : data.CurrencyData()) currencies[KindName<CurrencyEnum>(kind)] = amount;
+    for (const auto& [kind, amount] : data.CurrencyData())
+        currencies[KindName<CurrencyEnum>(kind)] = amount;
     root["Currencies"] = std::move(currencies);
     OrderedJson modifiers = OrderedJson::object();
-    for (const auto& [kind, level] : data.ModifiersData()) modifiers[KindName<ModifiersEnum>(kind)] = level;
+    for (const auto& [kind, level] : data.ModifiersData())
+        modifiers[KindName<ModifiersEnum>(kind)] = level;
     root["Modifiers"] = std::move(modifiers);
     return root.dump();
 }

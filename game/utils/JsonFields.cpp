@@ -53,7 +53,9 @@ std::string Member(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
 }
 
-std::string Element(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
+std::string Element(const std::string& path, size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
 
 const Json& RequireObject(const Json& value, const std::string& path) {
     if (!value.is_object()) Fail(path, "an object");

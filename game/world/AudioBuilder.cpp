@@ -16,7 +16,7 @@ struct ClipEntry {
     const char* name;
     float lengthSeconds;
 };
-constexpr ClipEntry BubbleClips[] = {{"bubble_1", 0.185f}, {"bubble_2", 0.21f}, {"bubble_3", 0.235f},
+constexpr ClipEntry BubbleClips[] = {{"bubble_1", 0.185f}, {"bubble_2", 0.21f},  {"bubble_3", 0.235f},
                                      {"bubble_4", 0.26f},  {"bubble_5", 0.285f}, {"bubble_6", 0.31f}};
 constexpr ClipEntry MusicClip{"music", 16.0f};
 constexpr ClipEntry SonarClip{"sonar", 2.4f};
@@ -53,7 +53,8 @@ void BuildAudio(engine::Scene& scene) {
 
     std::vector<SoundModel*> bubbles;
     for (int i = 0; i < 6; ++i) {
-        bubbles.push_back(&AddSound(scene, parent, static_cast<SoundEnum>(static_cast<int>(SoundEnum::Bubble_blow_1) + i), BubbleClips[i]));
+        bubbles.push_back(&AddSound(
+            scene, parent, static_cast<SoundEnum>(static_cast<int>(SoundEnum::Bubble_blow_1) + i), BubbleClips[i]));
     }
     std::vector<SoundModel*> sounds = bubbles;
     sounds.push_back(&AddSound(scene, parent, SoundEnum::Cargo_full, CargoFullClip));

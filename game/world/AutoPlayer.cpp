@@ -24,7 +24,9 @@ constexpr int FingerId = 0;
 constexpr float SlowDownUnits = 8.0f;
 constexpr float MinimumThrottle = 0.3f;
 
-float HorizontalDistance(engine::Vector3 a, engine::Vector3 b) { return glm::length(engine::Vector2(a.x - b.x, a.z - b.z)); }
+float HorizontalDistance(engine::Vector3 a, engine::Vector3 b) {
+    return glm::length(engine::Vector2(a.x - b.x, a.z - b.z));
+}
 
 // True when the straight way from `from` to `to`, seen from above, crosses `box` (slab test).
 bool CrossesFromAbove(engine::Vector3 from, engine::Vector3 to, const engine::Bounds& box) {
@@ -54,21 +56,26 @@ bool CrossesFromAbove(engine::Vector3 from, engine::Vector3 to, const engine::Bo
 
 void AutoPlayer::Awake() {
     if (_world == nullptr || _world->cargo == nullptr) return;
-    _cargoToken = _world->cargo->CargoUpdatedAction.Add([this](const auto&, int32_t capacity) { OnCargoUpdated(capacity); });
+    _cargoToken =
+        _world->cargo->CargoUpdatedAction.Add([this](const auto&, int32_t capacity) { OnCargoUpdated(capacity); });
 }
 
 void AutoPlayer::OnDestroy() {
-    if (_world != nullptr && _world->cargo != nullptr && _cargoToken) _world->cargo->CargoUpdatedAction.Remove(_cargoToken);
+    if (_world != nullptr && _world->cargo != nullptr && _cargoToken)
+        _world->cargo->CargoUpdatedAction.Remove(_cargoToken);
 }
 
-void AutoPlayer::OnCargoUpdated(int32_t capacity) { _capacity = capacity; }
+void AutoPlayer::OnCargoUpdated(int32_t capacity) {
+    _capacity = capacity;
+}
 
 const BaseFishModel* AutoPlayer::NearestCatchableFish(int32_t room) const {
     const engine::Vector3 here = _world->submarine->transform().Position();
     const BaseFishModel* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (const BaseFishModel* fish : _world->fish) {
-        if (fish->FishStatus() != FishStatus::Free || fish->FishData() == nullptr || fish->FishData()->Weight > room) continue;
+        if (fish->FishStatus() != FishStatus::Free || fish->FishData() == nullptr || fish->FishData()->Weight > room)
+            continue;
         if (BehindClosedWall(fish->transform().Position())) continue;
         const float distance = HorizontalDistance(here, fish->transform().Position());
         if (distance < best) {

@@ -10,10 +10,9 @@
 namespace game {
 
 /// Plays the world as a player would, through a finger on the on-screen joystick: it steers to the
-/// nearest fish the hold can take (not behind a closed wall), stays with a fish while a claw holds it, and goes back to the
-/// station to deliver when the hold is full (or nothing left fits). Used by `deephaul sim`, the
-/// screenshot and whole-world tests. Decides in LateUpdate; the input reaches the joystick at the
-/// start of the next frame.
+/// nearest fish the hold can take (not behind a closed wall), stays with a fish while a claw holds it, and goes back to
+/// the station to deliver when the hold is full (or nothing left fits). Used by `deephaul sim`, the screenshot and
+/// whole-world tests. Decides in LateUpdate; the input reaches the joystick at the start of the next frame.
 class AutoPlayer : public engine::Component {
 public:
     void SetWorld(const World* world) { _world = world; }

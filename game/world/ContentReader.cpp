@@ -33,13 +33,13 @@ engine::Vector4 ColorOf(const Json& object, std::string_view key, const std::str
     engine::Vector4 color(0.0f);
     for (int i = 0; i < 4; ++i) {
         color[i] = ToFloat(value[static_cast<size_t>(i)], Element(place, static_cast<size_t>(i)));
-        if (color[i] < 0.0f || color[i] > 1.0f) throw JsonFieldError{Element(place, static_cast<size_t>(i)), "a number from 0 to 1"};
+        if (color[i] < 0.0f || color[i] > 1.0f)
+            throw JsonFieldError{Element(place, static_cast<size_t>(i)), "a number from 0 to 1"};
     }
     return color;
 }
 
-template <NamedEnum E>
-E EnumOf(const Json& object, std::string_view key, const std::string& path, const char* what) {
+template <NamedEnum E> E EnumOf(const Json& object, std::string_view key, const std::string& path, const char* what) {
     const std::string name = String(object, key, path);
     if (const std::optional<E> value = FromString<E>(name)) return *value;
     throw JsonFieldError{Member(path, key), std::string(what) + " name (not '" + name + "')"};
@@ -68,7 +68,8 @@ std::vector<CurrencySO> ConvertCurrencies(const Json& root) {
     const Json& list = Array(root, "Currencies", "");
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string path = Element("Currencies", i);
-        icons.push_back({EnumOf<CurrencyEnum>(list[i], "Type", path, "a currency"), String(list[i], "CurrencySprite", path)});
+        icons.push_back(
+            {EnumOf<CurrencyEnum>(list[i], "Type", path, "a currency"), String(list[i], "CurrencySprite", path)});
     }
     return icons;
 }
@@ -79,7 +80,8 @@ void ReadFishNumbers(const Json& entry, const std::string& path, FishAreaSO& dat
     data.AreaRadius = PositiveFloat(entry, "AreaRadius", path);
     data.SpawnDelayMin = NonNegativeFloat(entry, "SpawnDelayMin", path);
     data.SpawnDelayMax = NonNegativeFloat(entry, "SpawnDelayMax", path);
-    if (data.SpawnDelayMax < data.SpawnDelayMin) throw JsonFieldError{Member(path, "SpawnDelayMax"), "a number of SpawnDelayMin or more"};
+    if (data.SpawnDelayMax < data.SpawnDelayMin)
+        throw JsonFieldError{Member(path, "SpawnDelayMax"), "a number of SpawnDelayMin or more"};
     data.Health = PositiveFloat(entry, "Health", path);
     data.MinScale = PositiveFloat(entry, "MinScale", path);
     data.MaxScale = PositiveFloat(entry, "MaxScale", path);
@@ -91,7 +93,8 @@ void ReadFishNumbers(const Json& entry, const std::string& path, FishAreaSO& dat
     const Json& rewards = Array(entry, "Currencies", path);
     for (size_t k = 0; k < rewards.size(); ++k) {
         const std::string place = Element(Member(path, "Currencies"), k);
-        FishCurrencyData reward{EnumOf<CurrencyEnum>(rewards[k], "Currency", place, "a currency"), Int32(rewards[k], "Value", place)};
+        FishCurrencyData reward{EnumOf<CurrencyEnum>(rewards[k], "Currency", place, "a currency"),
+                                Int32(rewards[k], "Value", place)};
         if (reward.Value < 0) throw JsonFieldError{Member(place, "Value"), "a 32-bit integer of 0 or more"};
         data.CurrencyData.push_back(reward);
     }
@@ -103,7 +106,8 @@ void ConvertFish(const Json& root, GameContent& content) {
         const std::string path = Element("FishKinds", i);
         FishKindContent kind;
         kind.id = String(kinds[i], "Id", path);
-        if (content.FindFishKind(kind.id)) throw JsonFieldError{Member(path, "Id"), "an id not used before (not '" + kind.id + "')"};
+        if (content.FindFishKind(kind.id))
+            throw JsonFieldError{Member(path, "Id"), "an id not used before (not '" + kind.id + "')"};
         const std::string behaviour = String(kinds[i], "Behaviour", path);
         if (behaviour == "Simple") {
             kind.behaviour = FishBehaviour::Simple;
@@ -132,7 +136,8 @@ void ConvertFish(const Json& root, GameContent& content) {
         const std::string path = Element("BigFishKinds", i);
         BigFishKindContent kind;
         kind.id = String(big[i], "Id", path);
-        if (content.FindBigFishKind(kind.id)) throw JsonFieldError{Member(path, "Id"), "an id not used before (not '" + kind.id + "')"};
+        if (content.FindBigFishKind(kind.id))
+            throw JsonFieldError{Member(path, "Id"), "an id not used before (not '" + kind.id + "')"};
         kind.data = std::make_shared<BigFishAreaSO>();
         kind.data->Type = EnumOf<AreaObjectEnum>(big[i], "Type", path, "a fish type");
         kind.data->Speed = NonNegativeFloat(big[i], "Speed", path);
@@ -145,7 +150,8 @@ void ConvertFish(const Json& root, GameContent& content) {
 CameraContent CameraOf(const Json& object, std::string_view key, const std::string& path) {
     const Json& camera = Object(object, key, path);
     const std::string place = Member(path, key);
-    return {Vector3Of(camera, "Offset", place), Vector3Of(camera, "Euler", place), PositiveFloat(camera, "FieldOfView", place)};
+    return {Vector3Of(camera, "Offset", place), Vector3Of(camera, "Euler", place),
+            PositiveFloat(camera, "FieldOfView", place)};
 }
 
 void ConvertWorld(const Json& root, GameContent& content) {
@@ -178,7 +184,8 @@ void ConvertWorld(const Json& root, GameContent& content) {
         for (size_t k = 0; k < fish.size(); ++k) {
             const std::string place = Element(Member(path, "Fish"), k);
             const std::string kind = String(fish[k], "Kind", place);
-            if (!content.FindFishKind(kind)) throw JsonFieldError{Member(place, "Kind"), "a fish kind of fish.json (not '" + kind + "')"};
+            if (!content.FindFishKind(kind))
+                throw JsonFieldError{Member(place, "Kind"), "a fish kind of fish.json (not '" + kind + "')"};
             const int32_t count = Int32(fish[k], "Count", place);
             if (count < 0) throw JsonFieldError{Member(place, "Count"), "a 32-bit integer of 0 or more"};
             group.fish.emplace_back(kind, count);
@@ -188,8 +195,10 @@ void ConvertWorld(const Json& root, GameContent& content) {
     const Json& big = Array(root, "BigFish", "");
     for (size_t i = 0; i < big.size(); ++i) {
         const std::string path = Element("BigFish", i);
-        BigFishContent fish{String(big[i], "Kind", path), Vector3Of(big[i], "Center", path), Float(big[i], "StartAngle", path)};
-        if (!content.FindBigFishKind(fish.kind)) throw JsonFieldError{Member(path, "Kind"), "a big fish kind of fish.json (not '" + fish.kind + "')"};
+        BigFishContent fish{String(big[i], "Kind", path), Vector3Of(big[i], "Center", path),
+                            Float(big[i], "StartAngle", path)};
+        if (!content.FindBigFishKind(fish.kind))
+            throw JsonFieldError{Member(path, "Kind"), "a big fish kind of fish.json (not '" + fish.kind + "')"};
         world.bigFish.push_back(std::move(fish));
     }
     const Json& walls = Array(root, "Walls", "");
@@ -208,9 +217,13 @@ void ConvertWorld(const Json& root, GameContent& content) {
     }
 }
 
-template <class Convert>
-bool ReadPart(const std::string& text, const char* file, std::string& error, Convert convert) {
-    return ParseAndConvert(text, file, error, [&](const Json& root) { convert(root); return true; }).has_value();
+template <class Convert> bool ReadPart(const std::string& text, const char* file, std::string& error, Convert convert) {
+    return ParseAndConvert(text, file, error,
+                           [&](const Json& root) {
+                               convert(root);
+                               return true;
+                           })
+        .has_value();
 }
 
 } // namespace
@@ -236,7 +249,8 @@ std::optional<GameContent> ReadGameContent(const ContentTexts& texts, std::strin
     content.levelsExp = std::move(*levels);
     content.priceTableText = texts.priceTable;
     content.priceTableName = PriceTableFile;
-    if (!ReadPart(texts.currencies, CurrenciesFile, error, [&](const Json& root) { content.currencies = ConvertCurrencies(root); }) ||
+    if (!ReadPart(texts.currencies, CurrenciesFile, error,
+                  [&](const Json& root) { content.currencies = ConvertCurrencies(root); }) ||
         !ReadPart(texts.fish, FishFile, error, [&](const Json& root) { ConvertFish(root, content); }) ||
         !ReadPart(texts.world, WorldFile, error, [&](const Json& root) { ConvertWorld(root, content); })) {
         return std::nullopt;

@@ -76,7 +76,7 @@ struct WallContent {
 struct WorldLayoutContent {
     float floorSize = 400.0f; ///< the square sea floor's side, scene units
     engine::Vector3 submarineStart{0.0f};
-    float cameraSwitchThreshold = 1.0f; ///< speed at or below which the idle camera shows
+    float cameraSwitchThreshold = 1.0f;  ///< speed at or below which the idle camera shows
     float catchingCapsuleScale = 550.0f; ///< scale of the object carrying the catching capsule
     float hullRadius = 1.2f;
     int32_t clawPoolSize = 4;

@@ -24,7 +24,8 @@ engine::SphereCollider& AddTrigger(engine::GameObject& object, float radius) {
 
 BaseFishModel& AddFishModel(engine::Scene& scene, engine::GameObject& fish, const FishKindContent& kind) {
     switch (kind.behaviour) {
-    case FishBehaviour::Escape: return fish.AddComponent<EscapeFishModel>();
+    case FishBehaviour::Escape:
+        return fish.AddComponent<EscapeFishModel>();
     case FishBehaviour::Attack: {
         // The attack volume is the fish's own child, on the fish layer so it ignores other fish.
         engine::GameObject& range = scene.CreateGameObject("AttackRange", &fish.transform());
@@ -35,7 +36,8 @@ BaseFishModel& AddFishModel(engine::Scene& scene, engine::GameObject& fish, cons
         model.SetTriggerListener(&listener);
         return model;
     }
-    case FishBehaviour::Simple: break;
+    case FishBehaviour::Simple:
+        break;
     }
     return fish.AddComponent<SimpleFishModel>();
 }

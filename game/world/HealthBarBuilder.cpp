@@ -21,33 +21,41 @@ constexpr float BarOffsetUnits = 2.5f;
 
 std::vector<const CurrencySO*> IconsOf(const GameContent& content) {
     std::vector<const CurrencySO*> icons;
-    for (const CurrencySO& icon : content.currencies) icons.push_back(&icon);
+    for (const CurrencySO& icon : content.currencies)
+        icons.push_back(&icon);
     return icons;
 }
 
 // One bar: the fill over its background, reward slots below, and the floating experience text.
-engine::GameObject& BuildBar(engine::Scene& scene, engine::Transform* parent, const std::vector<const CurrencySO*>& icons) {
-    engine::RectTransform& root = widgets::Rect(scene, parent, "Health bar", Placement::At({0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 110.0f}));
+engine::GameObject& BuildBar(engine::Scene& scene, engine::Transform* parent,
+                             const std::vector<const CurrencySO*>& icons) {
+    engine::RectTransform& root =
+        widgets::Rect(scene, parent, "Health bar", Placement::At({0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 110.0f}));
     engine::GameObject& bar = root.gameObject();
     engine::RectTransform& inner = widgets::Rect(scene, &root.transform(), "Inner", Placement::Fill());
-    engine::Image& back = widgets::Picture(scene, &inner.transform(), "Back", Placement::At({0.5f, 1.0f}, {0.0f, -10.0f}, {220.0f, 28.0f}),
+    engine::Image& back = widgets::Picture(scene, &inner.transform(), "Back",
+                                           Placement::At({0.5f, 1.0f}, {0.0f, -10.0f}, {220.0f, 28.0f}),
                                            engine::Color(0.05f, 0.1f, 0.15f, 0.8f));
-    engine::Image& fill = widgets::Bar(scene, &back.transform(), "Fill", Placement::Fill(), engine::Color(0.95f, 0.3f, 0.25f, 1.0f));
+    engine::Image& fill =
+        widgets::Bar(scene, &back.transform(), "Fill", Placement::Fill(), engine::Color(0.95f, 0.3f, 0.25f, 1.0f));
     std::vector<HealthBarCurrencyTexts> slots;
     for (int i = 0; i < RewardSlots; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * 76.0f;
         engine::RectTransform& slot = widgets::Rect(scene, &inner.transform(), "Reward " + std::to_string(i + 1),
                                                     Placement::At({0.5f, 0.0f}, {x, 30.0f}, {72.0f, 36.0f}));
-        engine::Image& icon = widgets::Picture(scene, &slot.transform(), "Icon", Placement::At({0.0f, 0.5f}, {2.0f, 0.0f}, {28.0f, 28.0f}),
-                                               engine::Color::White());
-        engine::Text& amount = widgets::Label(scene, &slot.transform(), "Amount", Placement::At({0.0f, 0.5f}, {32.0f, 0.0f}, {40.0f, 32.0f}),
-                                              "", 26.0f, engine::Color::White(), engine::TextAlignment::Left);
+        engine::Image& icon =
+            widgets::Picture(scene, &slot.transform(), "Icon",
+                             Placement::At({0.0f, 0.5f}, {2.0f, 0.0f}, {28.0f, 28.0f}), engine::Color::White());
+        engine::Text& amount = widgets::Label(scene, &slot.transform(), "Amount",
+                                              Placement::At({0.0f, 0.5f}, {32.0f, 0.0f}, {40.0f, 32.0f}), "", 26.0f,
+                                              engine::Color::White(), engine::TextAlignment::Left);
         // Slots show only when a fish's rewards fill them.
         slot.gameObject().SetActive(false);
         slots.push_back({&slot.gameObject(), &amount, &icon});
     }
-    engine::Text& exp = widgets::Label(scene, &root.transform(), "Exp", Placement::At({0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 48.0f}),
-                                       "", 40.0f, engine::Color(0.55f, 1.0f, 0.6f, 1.0f));
+    engine::Text& exp =
+        widgets::Label(scene, &root.transform(), "Exp", Placement::At({0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 48.0f}), "",
+                       40.0f, engine::Color(0.55f, 1.0f, 0.6f, 1.0f));
     bar.AddComponent<FloatingUIElement>();
     FishHealthbar& healthbar = bar.AddComponent<FishHealthbar>();
     healthbar.SetInnerObject(&inner.gameObject());
@@ -75,9 +83,8 @@ FishHelthbarPoolManager& BuildHealthBarPool(engine::Scene& scene, engine::Canvas
     pool.SetOffset(BarOffsetUnits);
     pool.SetHealthbars(std::move(bars));
     // Extra bars are built at the top and put under the pool by Instantiate.
-    pool.SetHealthTemplate([icons](engine::Scene& target) -> engine::GameObject& {
-        return BuildBar(target, nullptr, icons);
-    });
+    pool.SetHealthTemplate(
+        [icons](engine::Scene& target) -> engine::GameObject& { return BuildBar(target, nullptr, icons); });
     return pool;
 }
 

@@ -25,10 +25,11 @@ const engine::Color PanelColor(0.03f, 0.12f, 0.2f, 0.65f);
 std::vector<const CurrencySO*> CarriedCurrencies(const GameContent& content) {
     std::vector<const CurrencySO*> carried;
     for (const CurrencySO& icon : content.currencies) {
-        const bool given = std::any_of(content.fishKinds.begin(), content.fishKinds.end(), [&](const FishKindContent& kind) {
-            return std::any_of(kind.data->CurrencyData.begin(), kind.data->CurrencyData.end(),
-                               [&](const FishCurrencyData& reward) { return reward.CurrencyType == icon.Type; });
-        });
+        const bool given =
+            std::any_of(content.fishKinds.begin(), content.fishKinds.end(), [&](const FishKindContent& kind) {
+                return std::any_of(kind.data->CurrencyData.begin(), kind.data->CurrencyData.end(),
+                                   [&](const FishCurrencyData& reward) { return reward.CurrencyType == icon.Type; });
+            });
         if (given) carried.push_back(&icon);
     }
     return carried;
@@ -58,26 +59,30 @@ FlyingCurrency& BuildFlyingCoins(engine::Scene& scene, engine::Canvas& canvas, e
 
 void BuildCargoDisplay(engine::Scene& scene, engine::Canvas& canvas, engine::Camera& camera, const GameContent& content,
                        World& world) {
-    engine::Image& panel = widgets::Picture(scene, &canvas.transform(), "Cargo display",
-                                            Placement::At({0.5f, 1.0f}, {0.0f, -40.0f}, {560.0f, 170.0f}), PanelColor, "panel");
+    engine::Image& panel =
+        widgets::Picture(scene, &canvas.transform(), "Cargo display",
+                         Placement::At({0.5f, 1.0f}, {0.0f, -40.0f}, {560.0f, 170.0f}), PanelColor, "panel");
     engine::Image& back = widgets::Picture(scene, &panel.transform(), "Cargo bar back",
                                            Placement::At({0.5f, 1.0f}, {0.0f, -66.0f}, {500.0f, 34.0f}),
                                            engine::Color(0.0f, 0.0f, 0.0f, 0.5f), "bar");
-    engine::Image& fill = widgets::Bar(scene, &back.transform(), "Cargo bar", Placement::Fill(), engine::Color(0.3f, 0.85f, 1.0f, 1.0f));
+    engine::Image& fill =
+        widgets::Bar(scene, &back.transform(), "Cargo bar", Placement::Fill(), engine::Color(0.3f, 0.85f, 1.0f, 1.0f));
     fill.SetFillAmount(0.0f);
-    engine::Text& cargoText = widgets::Label(scene, &panel.transform(), "Cargo text",
-                                             Placement::At({0.5f, 1.0f}, {0.0f, -12.0f}, {500.0f, 48.0f}), "", 38.0f,
-                                             engine::Color::White());
+    engine::Text& cargoText =
+        widgets::Label(scene, &panel.transform(), "Cargo text",
+                       Placement::At({0.5f, 1.0f}, {0.0f, -12.0f}, {500.0f, 48.0f}), "", 38.0f, engine::Color::White());
     std::vector<HealthBarCurrencyTexts> rows;
     const std::vector<const CurrencySO*> carried = CarriedCurrencies(content);
     for (size_t i = 0; i < carried.size(); ++i) {
         const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(carried.size() - 1)) * 130.0f;
         engine::RectTransform& row = widgets::Rect(scene, &panel.transform(), "Currency " + std::to_string(i + 1),
                                                    Placement::At({0.5f, 0.0f}, {x, 14.0f}, {124.0f, 44.0f}));
-        engine::Image& icon = widgets::Picture(scene, &row.transform(), "Icon", Placement::At({0.0f, 0.5f}, {4.0f, 0.0f}, {34.0f, 34.0f}),
-                                               engine::Color::White(), carried[i]->CurrencySprite);
-        engine::Text& amount = widgets::Label(scene, &row.transform(), "Amount", Placement::At({0.0f, 0.5f}, {44.0f, 0.0f}, {80.0f, 36.0f}),
-                                              "0", 30.0f, engine::Color::White(), engine::TextAlignment::Left);
+        engine::Image& icon =
+            widgets::Picture(scene, &row.transform(), "Icon", Placement::At({0.0f, 0.5f}, {4.0f, 0.0f}, {34.0f, 34.0f}),
+                             engine::Color::White(), carried[i]->CurrencySprite);
+        engine::Text& amount = widgets::Label(scene, &row.transform(), "Amount",
+                                              Placement::At({0.0f, 0.5f}, {44.0f, 0.0f}, {80.0f, 36.0f}), "0", 30.0f,
+                                              engine::Color::White(), engine::TextAlignment::Left);
         rows.push_back({&row.gameObject(), &amount, &icon});
     }
     engine::Text& warning = widgets::Label(scene, &canvas.transform(), "Cargo full warning",
@@ -100,13 +105,16 @@ void BuildCargoDisplay(engine::Scene& scene, engine::Canvas& canvas, engine::Cam
 }
 
 void BuildHealthDisplay(engine::Scene& scene, engine::Canvas& canvas, World& world) {
-    engine::Image& panel = widgets::Picture(scene, &canvas.transform(), "Health display",
-                                            Placement::At({0.5f, 1.0f}, {0.0f, -226.0f}, {340.0f, 64.0f}), PanelColor, "panel");
+    engine::Image& panel =
+        widgets::Picture(scene, &canvas.transform(), "Health display",
+                         Placement::At({0.5f, 1.0f}, {0.0f, -226.0f}, {340.0f, 64.0f}), PanelColor, "panel");
     engine::Image& back = widgets::Picture(scene, &panel.transform(), "Health bar back",
                                            Placement::At({0.5f, 0.5f}, {0.0f, 0.0f}, {316.0f, 42.0f}),
                                            engine::Color(0.0f, 0.0f, 0.0f, 0.5f), "bar");
-    engine::Image& fill = widgets::Bar(scene, &back.transform(), "Health bar", Placement::Fill(), engine::Color(0.35f, 0.9f, 0.4f, 1.0f));
-    engine::Text& text = widgets::Label(scene, &panel.transform(), "Health text", Placement::Fill(), "", 34.0f, engine::Color::White());
+    engine::Image& fill =
+        widgets::Bar(scene, &back.transform(), "Health bar", Placement::Fill(), engine::Color(0.35f, 0.9f, 0.4f, 1.0f));
+    engine::Text& text =
+        widgets::Label(scene, &panel.transform(), "Health text", Placement::Fill(), "", 34.0f, engine::Color::White());
     auto& display = panel.gameObject().AddComponent<HealthUIController>();
     display.SetHealthController(world.health);
     display.SetHpText(&text);

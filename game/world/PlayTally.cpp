@@ -9,7 +9,8 @@ namespace game {
 
 void PlayTally::Awake() {
     if (_world == nullptr) return;
-    for (BaseFishModel* fish : _world->fish) fish->CatchingEnd.Add(this, &PlayTally::OnFishCaught);
+    for (BaseFishModel* fish : _world->fish)
+        fish->CatchingEnd.Add(this, &PlayTally::OnFishCaught);
     if (_world->cargo) _world->cargo->SelfDeliveredAction.Add(this, &PlayTally::OnDelivered);
     if (_world->health) {
         _world->health->PlayerTakeDamage.Add(this, &PlayTally::OnBitten);
@@ -19,7 +20,8 @@ void PlayTally::Awake() {
 
 void PlayTally::OnDestroy() {
     if (_world == nullptr) return;
-    for (BaseFishModel* fish : _world->fish) fish->CatchingEnd.Remove(this, &PlayTally::OnFishCaught);
+    for (BaseFishModel* fish : _world->fish)
+        fish->CatchingEnd.Remove(this, &PlayTally::OnFishCaught);
     if (_world->cargo) _world->cargo->SelfDeliveredAction.Remove(this, &PlayTally::OnDelivered);
     if (_world->health) {
         _world->health->PlayerTakeDamage.Remove(this, &PlayTally::OnBitten);

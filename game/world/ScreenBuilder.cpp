@@ -15,7 +15,8 @@ using widgets::Placement;
 engine::Canvas& BuildScreenCanvas(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateGameObject("Screen canvas");
     engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
-    root.AddComponent<engine::RectTransform>().Set({0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    root.AddComponent<engine::RectTransform>().Set({0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                                   {0.0f, 0.0f});
     return canvas;
 }
 

@@ -49,8 +49,8 @@ engine::Transform& BuildBoatModel(engine::Scene& scene, engine::Transform& subma
     std::vector<engine::MeshRenderer*> hulls;
     int level = 1;
     for (const engine::Vector4& color : BoatColors) {
-        hulls.push_back(&BuildModel(scene, model.transform(), {"submarine", color, 2.4f},
-                                          "Boat level " + std::to_string(level++)));
+        hulls.push_back(
+            &BuildModel(scene, model.transform(), {"submarine", color, 2.4f}, "Boat level " + std::to_string(level++)));
     }
     fisher.SetLevelUpMeshes(std::move(hulls));
     engine::GameObject& origin = scene.CreateGameObject("Claw origin", &model.transform());
@@ -113,7 +113,8 @@ void BuildSubmarine(engine::Scene& scene, const GameContent& content, engine::Jo
     fisher.SetHealthController(&health);
     fisher.SetClawsPool(&BuildClawPool(scene, layout.clawPoolSize));
     fisher.SetAoe(&BuildCatchingRing(scene, submarine.transform(), layout.catchingCapsuleScale));
-    auto& levelUp = scene.CreateGameObject("Level up effect", &submarine.transform()).AddComponent<engine::ParticleSystem>();
+    auto& levelUp =
+        scene.CreateGameObject("Level up effect", &submarine.transform()).AddComponent<engine::ParticleSystem>();
     levelUp.durationSeconds = 1.5f;
     levelUp.color = {1.0f, 0.95f, 0.5f, 1.0f};
     levelUp.emissionRate = 60.0f;

@@ -30,11 +30,12 @@ engine::Canvas& BuildPanel(engine::Scene& scene, engine::Transform& wall, const 
     panel.transform().SetLocalScale(engine::Vector3(PanelUnitsPerCanvasUnit));
     engine::Canvas& canvas = panel.AddComponent<engine::Canvas>();
     canvas.renderMode = engine::RenderMode::WorldSpace;
-    panel.AddComponent<engine::RectTransform>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 140.0f});
+    panel.AddComponent<engine::RectTransform>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                                    {420.0f, 140.0f});
     engine::Image& back = widgets::Picture(scene, &panel.transform(), "Back", widgets::Placement::Fill(),
                                            engine::Color(0.05f, 0.1f, 0.2f, 0.75f), "panel");
-    widgets::Label(scene, &back.transform(), "Level", widgets::Placement::Fill(), "Level " + std::to_string(content.openLevel),
-                   80.0f, engine::Color(1.0f, 0.9f, 0.4f, 1.0f));
+    widgets::Label(scene, &back.transform(), "Level", widgets::Placement::Fill(),
+                   "Level " + std::to_string(content.openLevel), 80.0f, engine::Color(1.0f, 0.9f, 0.4f, 1.0f));
     return canvas;
 }
 
@@ -56,7 +57,8 @@ void BuildWalls(engine::Scene& scene, const GameContent& content, World& world) 
     for (const WallContent& wallContent : content.world.walls) {
         engine::GameObject& wall = scene.CreateGameObject("Wall " + std::to_string(wallContent.openLevel));
         wall.transform().SetPosition(wallContent.center);
-        engine::MeshRenderer& body = BuildModel(scene, wall.transform(), {"wall", {0.35f, 0.45f, 0.55f, 1.0f}, 1.0f}, "Wall body");
+        engine::MeshRenderer& body =
+            BuildModel(scene, wall.transform(), {"wall", {0.35f, 0.45f, 0.55f, 1.0f}, 1.0f}, "Wall body");
         body.transform().SetLocalScale(wallContent.size);
         engine::GameObject& blocker = scene.CreateGameObject("Wall collider", &wall.transform());
         blocker.AddComponent<engine::BoxCollider>().size = wallContent.size;

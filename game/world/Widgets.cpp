@@ -11,7 +11,9 @@ Placement Placement::At(engine::Vector2 anchor, engine::Vector2 position, engine
     return {anchor, anchor, anchor, position, size};
 }
 
-Placement Placement::Fill() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}}; }
+Placement Placement::Fill() {
+    return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
+}
 
 engine::RectTransform& Rect(engine::Scene& scene, engine::Transform* parent, const std::string& name,
                             const Placement& placement) {
@@ -29,8 +31,8 @@ engine::Image& Picture(engine::Scene& scene, engine::Transform* parent, const st
     return image;
 }
 
-engine::Image& Bar(engine::Scene& scene, engine::Transform* parent, const std::string& name,
-                   const Placement& placement, engine::Color color) {
+engine::Image& Bar(engine::Scene& scene, engine::Transform* parent, const std::string& name, const Placement& placement,
+                   engine::Color color) {
     engine::Image& image = Picture(scene, parent, name, placement, color);
     image.type = engine::Image::Type::Filled;
     image.fillMethod = engine::Image::FillMethod::Horizontal;

@@ -38,8 +38,8 @@ engine::RectTransform& Rect(engine::Scene& scene, engine::Transform* parent, con
 engine::Image& Picture(engine::Scene& scene, engine::Transform* parent, const std::string& name,
                        const Placement& placement, engine::Color color, const std::string& sprite = {});
 /// A horizontally filled image, full at the start.
-engine::Image& Bar(engine::Scene& scene, engine::Transform* parent, const std::string& name,
-                   const Placement& placement, engine::Color color);
+engine::Image& Bar(engine::Scene& scene, engine::Transform* parent, const std::string& name, const Placement& placement,
+                   engine::Color color);
 /// A label that lets presses through.
 engine::Text& Label(engine::Scene& scene, engine::Transform* parent, const std::string& name,
                     const Placement& placement, const std::string& text, float fontSize, engine::Color color,

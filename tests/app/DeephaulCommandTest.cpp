@@ -20,7 +20,8 @@ protected:
     static std::vector<std::string> Lines(const std::string& text) {
         std::vector<std::string> lines;
         std::istringstream stream(text);
-        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        for (std::string line; std::getline(stream, line);)
+            lines.push_back(line);
         return lines;
     }
     void WriteFile(const std::string& name, const std::string& text) { std::ofstream(dir.Path() / name) << text; }
@@ -43,8 +44,9 @@ TEST_F(DeephaulCommand, EconomyTableHasOneLinePerKindBoatAndLevel) {
 }
 
 TEST_F(DeephaulCommand, BadArgumentsFailOnStandardError) {
-    for (const char* arguments : {"economy table --levels 9-1", "economy table --boat x", "economy format -5",
-                                  "economy offers", "prefs set KEY", "prefs set KEY --int 1 --string a", "nosuchverb"}) {
+    for (const char* arguments :
+         {"economy table --levels 9-1", "economy table --boat x", "economy format -5", "economy offers",
+          "prefs set KEY", "prefs set KEY --int 1 --string a", "nosuchverb"}) {
         SCOPED_TRACE(arguments);
         const auto result = Run(arguments);
         EXPECT_NE(result.status, 0);
@@ -104,9 +106,10 @@ TEST_F(DeephaulCommand, SaveExportImportRoundTripAndMalformedFilesChangeNothing)
 }
 
 TEST_F(DeephaulCommand, WithoutADisplayTheWindowSaysWhatToDoInOneLine) {
-    const auto result = testsupport::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                                                    std::string(DEEPHAUL_BINARY) + " --data-dir '" + dir.Path().string() + "'",
-                                                dir.Path() / "stderr.txt");
+    const auto result =
+        testsupport::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(DEEPHAUL_BINARY) +
+                                    " --data-dir '" + dir.Path().string() + "'",
+                                dir.Path() / "stderr.txt");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     EXPECT_NE(result.err.find("deephaul sim"), std::string::npos);
@@ -118,9 +121,11 @@ TEST_F(DeephaulCommand, SimReportsItsCountersAndRepeatsItselfFromTheSameSeed) {
     ASSERT_EQ(first.status, 0) << first.err;
     const auto lines = Lines(first.out);
     std::vector<std::string> names;
-    for (const std::string& line : lines) names.push_back(line.substr(0, line.find(':')));
-    EXPECT_EQ(names, (std::vector<std::string>{"game_seconds", "frames", "catches", "deliveries", "account_level", "exp",
-                                               "soft", "cargo_weight", "deaths", "bites", "errors", "sim_speed"}));
+    for (const std::string& line : lines)
+        names.push_back(line.substr(0, line.find(':')));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"game_seconds", "frames", "catches", "deliveries", "account_level", "exp",
+                                        "soft", "cargo_weight", "deaths", "bites", "errors", "sim_speed"}));
     EXPECT_EQ(lines[0], "game_seconds: 60.00");
     EXPECT_EQ(lines[1], "frames: 3600");
     EXPECT_NE(lines[2], "catches: 0");

@@ -45,16 +45,19 @@ protected:
         }
         std::vector<game::BaseFishModel*> candidates;
         for (const std::string& kind : kinds) {
-            for (game::BaseFishModel* fish : FishOf(kind)) candidates.push_back(fish);
+            for (game::BaseFishModel* fish : FishOf(kind))
+                candidates.push_back(fish);
         }
         const bool ended = PlayUntil(
             [&] {
                 if (caught.fish == nullptr) {
-                    const auto free = std::find_if(candidates.begin(), candidates.end(), [](const game::BaseFishModel* fish) {
-                        return fish->FishStatus() == FishStatus::Free;
-                    });
+                    const auto free =
+                        std::find_if(candidates.begin(), candidates.end(), [](const game::BaseFishModel* fish) {
+                            return fish->FishStatus() == FishStatus::Free;
+                        });
                     // Beside the fish, not on it: a fleeing fish needs a direction away.
-                    if (free != candidates.end()) Teleport((*free)->transform().Position() + engine::Vector3(2.0f, 0.0f, 0.0f));
+                    if (free != candidates.end())
+                        Teleport((*free)->transform().Position() + engine::Vector3(2.0f, 0.0f, 0.0f));
                 }
                 if (caught.fish != nullptr && caught.endFrame < 0 && caught.fish->FishStatus() == FishStatus::Catched) {
                     caught.endFrame = scene.time.frameCount;
@@ -64,7 +67,8 @@ protected:
             },
             seconds);
         if (!ended) caught.endFrame = -1;
-        for (size_t i = 0; i < tokens.size(); ++i) world.fish[i]->CatchingStart.Remove(tokens[i]);
+        for (size_t i = 0; i < tokens.size(); ++i)
+            world.fish[i]->CatchingStart.Remove(tokens[i]);
         return caught;
     }
 
@@ -126,7 +130,8 @@ TEST_F(CoreLoop, TheHoldFillsAndReportsFull) {
     int fullReports = 0;
     world.cargo->CargoFullAction.Add([&fullReports] { ++fullReports; });
     // A catch that no longer fits is released; the loop goes on until the hold says it is full.
-    for (int attempt = 0; attempt < 40 && fullReports == 0; ++attempt) CatchOne({"dory", "clownfish"});
+    for (int attempt = 0; attempt < 40 && fullReports == 0; ++attempt)
+        CatchOne({"dory", "clownfish"});
     ASSERT_GT(fullReports, 0);
     EXPECT_GT(world.cargo->GetCurrentCargo(), 0);
     EXPECT_LE(world.cargo->GetCurrentCargo(), world.cargo->MaxCapacity());
@@ -195,7 +200,8 @@ TEST_F(CoreLoop, AWallBlocksUntilItsLevelThenOpensOnCameraAndLetsTheSubmarineThr
     // Boats' paths are cut by the same wall.
     const auto pathStatus = [&] {
         engine::NavMeshPath path;
-        return engine::NavMeshSystem::Of(scene).CalculatePath(world.stationPosition, {reef.x, world.stationPosition.y, reef.z}, path);
+        return engine::NavMeshSystem::Of(scene).CalculatePath(world.stationPosition,
+                                                              {reef.x, world.stationPosition.y, reef.z}, path);
     };
     EXPECT_EQ(pathStatus(), engine::NavMeshPathStatus::PathPartial);
 

@@ -41,7 +41,9 @@ struct Area {
     int x0, y0, x1, y1;
 };
 
-bool IsNearWhite(Rgba8 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+bool IsNearWhite(Rgba8 p) {
+    return p.r > 200 && p.g > 200 && p.b > 200;
+}
 
 bool Differs(Rgba8 a, Rgba8 b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
@@ -50,7 +52,8 @@ bool Differs(Rgba8 a, Rgba8 b) {
 int Count(const engine::PixelBuffer& image, Area area, const std::function<bool(int x, int y)>& test) {
     int count = 0;
     for (int y = std::max(area.y0, 0); y < std::min(area.y1, image.Height()); ++y)
-        for (int x = std::max(area.x0, 0); x < std::min(area.x1, image.Width()); ++x) count += test(x, y) ? 1 : 0;
+        for (int x = std::max(area.x0, 0); x < std::min(area.x1, image.Width()); ++x)
+            count += test(x, y) ? 1 : 0;
     return count;
 }
 
@@ -68,7 +71,8 @@ protected:
         scene.CreateGameObject("Autoplayer").AddComponent<game::AutoPlayer>().SetWorld(&world);
         scene.screen = {Width, Height};
         scene.Start();
-        for (int frame = 0; frame < static_cast<int>(PlaySeconds / Frame); ++frame) scene.Tick(Frame);
+        for (int frame = 0; frame < static_cast<int>(PlaySeconds / Frame); ++frame)
+            scene.Tick(Frame);
     }
 
     engine::PixelBuffer Render() {
@@ -105,7 +109,8 @@ TEST_F(WorldInWindow, FrameShowsTheSeaUnderTheCargoDisplay) {
         }
     const int samples = (Width / 4) * (Height / 4);
     int commonest = 0;
-    for (const auto& [colour, count] : colours) commonest = std::max(commonest, count);
+    for (const auto& [colour, count] : colours)
+        commonest = std::max(commonest, count);
     EXPECT_GT(colours.size(), 200u) << "the frame is nearly blank";
     EXPECT_LT(commonest, samples * 6 / 10) << "one colour fills most of the frame";
 
@@ -153,9 +158,11 @@ TEST_F(WorldInWindow, SubmarineIsDrawnWhereTheCameraProjectsIt) {
     const engine::PixelBuffer shown = Render();
     std::vector<engine::MeshRenderer*> parts = world.submarine->GetComponentsInChildren<engine::MeshRenderer>();
     ASSERT_FALSE(parts.empty());
-    for (engine::MeshRenderer* part : parts) part->SetEnabled(false);
+    for (engine::MeshRenderer* part : parts)
+        part->SetEnabled(false);
     const engine::PixelBuffer without = Render();
-    for (engine::MeshRenderer* part : parts) part->SetEnabled(true);
+    for (engine::MeshRenderer* part : parts)
+        part->SetEnabled(true);
 
     const auto differs = [&](int x, int y) { return Differs(shown.At(x, y), without.At(x, y)); };
     // Around the projected point most pixels are the submarine's.
