@@ -9,6 +9,8 @@
 #include "game/world/PlayTally.h"
 #include "game/world/WorldBuilder.h"
 
+#include <cmath>
+
 namespace app {
 
 std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, std::string& error) {
@@ -40,6 +42,14 @@ GameSession::~GameSession() {
 
 const game::PlayerStatsData& GameSession::Record() const {
     return _world.stats->GetStatsData();
+}
+
+int64_t GameSession::PlayFor(double seconds) {
+    constexpr float FrameSeconds = 1.0f / 60.0f;
+    const int64_t frames = std::llround(seconds / FrameSeconds);
+    for (int64_t frame = 0; frame < frames; ++frame)
+        _scene->Tick(FrameSeconds);
+    return frames;
 }
 
 bool GameSession::Close() {

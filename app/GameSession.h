@@ -41,6 +41,8 @@ public:
     const game::PlayTally& tally() const { return *_tally; }
     engine::LocalHaptics& haptics() { return _haptics; }
     const game::PlayerStatsData& Record() const;
+    /// Plays `seconds` of game time in frames of 1/60 s, as a headless run does; returns the frames.
+    int64_t PlayFor(double seconds);
 
     /// Quits the scene (every component's quit and teardown) and saves the store. Idempotent.
     /// False when the store could not be saved.

@@ -9,25 +9,17 @@
 #include "game/world/PlayTally.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
 namespace app {
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
-
 struct SimSettings {
     double minutes = 0.0;
     uint64_t seed = 1;
     bool fresh = false;
 };
-
-uint64_t Balance(const game::PlayerStatsData& record, game::CurrencyEnum kind) {
-    const auto it = record.CurrencyData().find(static_cast<int32_t>(kind));
-    return it == record.CurrencyData().end() ? 0 : it->second;
-}
 
 int RunSim(const CommonOptions& options, const SimSettings& settings) {
     int64_t errors = 0;
@@ -40,10 +32,8 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
         GameSession::Open({options.dataDir, settings.seed, settings.fresh, true}, error);
     if (!session) return Fail(error);
 
-    const int64_t frames = std::llround(settings.minutes * 60.0 / FrameSeconds);
     const auto started = std::chrono::steady_clock::now();
-    for (int64_t frame = 0; frame < frames; ++frame)
-        session->scene().Tick(FrameSeconds);
+    const int64_t frames = session->PlayFor(settings.minutes * 60.0);
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     const double gameSeconds = session->scene().time.time;
@@ -51,8 +41,8 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
     const game::PlayTally& tally = session->tally();
     const int32_t cargoWeight = session->world().cargo->GetCurrentCargo();
     const int32_t accountLevel = record.AccountLevel();
-    const uint64_t exp = Balance(record, game::CurrencyEnum::Exp);
-    const uint64_t soft = Balance(record, game::CurrencyEnum::Soft);
+    const uint64_t exp = record.CurrencyAmount(game::CurrencyEnum::Exp);
+    const uint64_t soft = record.CurrencyAmount(game::CurrencyEnum::Soft);
     if (!session->Close()) return Fail("the store could not be saved");
 
     std::printf("game_seconds: %.2f\n", gameSeconds);

@@ -6,15 +6,12 @@
 #include "engine/backend/GameWindow.h"
 #include "engine/backend/Window.h"
 
-#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <regex>
 
 namespace app {
 namespace {
-
-constexpr float FrameSeconds = 1.0f / 60.0f;
 
 struct WindowSettings {
     bool fullscreen = false;
@@ -69,9 +66,7 @@ int Screenshot(const CommonOptions& options, const WindowSettings& settings) {
     if (!session) return Fail(error);
     engine::Scene& scene = session->scene();
     scene.screen = {width, height};
-    const int64_t frames = std::llround(settings.seconds / FrameSeconds);
-    for (int64_t frame = 0; frame < frames; ++frame)
-        scene.Tick(FrameSeconds);
+    session->PlayFor(settings.seconds);
     if (!window->RenderToPng(scene, width, height, settings.out, error)) return Fail(error);
     return session->Close() ? 0 : Fail("the progress could not be saved");
 }

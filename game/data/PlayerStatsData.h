@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/enums/CurrencyEnum.h"
 #include "game/enums/ModifiersEnum.h"
 
 #include <cstdint>
@@ -39,6 +40,11 @@ public:
     const CurrencyMap& CurrencyData() const { return _currencyData; }
     CurrencyMap& CurrencyData() { return _currencyData; }
     void SetCurrencyData(CurrencyMap data) { _currencyData = std::move(data); }
+    /// Balance of one currency; 0 for a currency the record does not hold.
+    uint64_t CurrencyAmount(CurrencyEnum type) const {
+        const auto it = _currencyData.find(static_cast<int32_t>(type));
+        return it == _currencyData.end() ? 0 : it->second;
+    }
 
     /// Upgrade levels by ModifiersEnum value.
     const ModifiersMap& ModifiersData() const { return _modifiersData; }

@@ -3,10 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/InputState.h"
-#include "engine/ui/Joystick.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
 #include "game/controllers/CargoController.h"
 #include "game/controllers/FisherController.h"
 #include "game/controllers/LevelWallController.h"
@@ -19,7 +15,8 @@
 namespace game {
 namespace {
 
-constexpr int FingerId = 0;
+// The finger stops just inside the stick's ring.
+constexpr float StickReach = 0.98f;
 // Within this distance of its goal the finger eases off, so the submarine does not overshoot.
 constexpr float SlowDownUnits = 8.0f;
 constexpr float MinimumThrottle = 0.3f;
@@ -105,24 +102,6 @@ engine::Vector2 AutoPlayer::SteerTo(engine::Vector3 target) const {
     return offset / distance * throttle;
 }
 
-void AutoPlayer::Touch(engine::Vector2 deflection) {
-    auto* stick = _world->joystick->gameObject().GetComponent<engine::RectTransform>();
-    const engine::Rect area = stick->ScreenRect();
-    const float radius = 0.5f * std::min(area.width, area.height);
-    const engine::Vector2 point = area.center() + deflection * radius * 0.98f;
-    engine::InputState input;
-    if (glm::length(deflection) == 0.0f) {
-        if (_touching) input.pointers.push_back(engine::InputState::Release(point, FingerId));
-        _touching = false;
-    } else {
-        // A new touch lands on the stick's centre first, as a thumb does, then moves out.
-        input.pointers.push_back(_touching ? engine::InputState::Hold(point, FingerId)
-                                           : engine::InputState::Press(area.center(), FingerId));
-        _touching = true;
-    }
-    engine::UISystem::Of(scene()).SetInput(input);
-}
-
 void AutoPlayer::LateUpdate() {
     if (_world == nullptr || _world->submarine == nullptr || _world->joystick == nullptr) return;
     const int32_t load = _world->cargo->GetCurrentCargo();
@@ -144,7 +123,7 @@ void AutoPlayer::LateUpdate() {
     }
     const bool holding = !_returning && !_world->fisher->ActiveClaws().empty() &&
                          HorizontalDistance(_target, _world->submarine->transform().Position()) < SlowDownUnits * 0.5f;
-    Touch(holding ? engine::Vector2(0.0f) : SteerTo(_target));
+    _finger.Move(*_world->joystick, holding ? engine::Vector2(0.0f) : SteerTo(_target) * StickReach);
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "game/world/JoystickFinger.h"
 #include "game/world/World.h"
 
 #include <cstdint>
@@ -33,12 +34,11 @@ private:
     const BaseFishModel* NearestCatchableFish(int32_t room) const;
     /// Stick deflection (length up to 1) toward `target`, easing off close to it.
     engine::Vector2 SteerTo(engine::Vector3 target) const;
-    void Touch(engine::Vector2 deflection);
 
     const World* _world = nullptr;
     int32_t _capacity = 0;
     bool _returning = false;
-    bool _touching = false;
+    JoystickFinger _finger;
     engine::Vector3 _target{0.0f};
     engine::EventToken _cargoToken;
 };

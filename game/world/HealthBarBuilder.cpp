@@ -41,17 +41,12 @@ engine::GameObject& BuildBar(engine::Scene& scene, engine::Transform* parent,
     std::vector<HealthBarCurrencyTexts> slots;
     for (int i = 0; i < RewardSlots; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * 76.0f;
-        engine::RectTransform& slot = widgets::Rect(scene, &inner.transform(), "Reward " + std::to_string(i + 1),
-                                                    Placement::At({0.5f, 0.0f}, {x, 30.0f}, {72.0f, 36.0f}));
-        engine::Image& icon =
-            widgets::Picture(scene, &slot.transform(), "Icon",
-                             Placement::At({0.0f, 0.5f}, {2.0f, 0.0f}, {28.0f, 28.0f}), engine::Color::White());
-        engine::Text& amount = widgets::Label(scene, &slot.transform(), "Amount",
-                                              Placement::At({0.0f, 0.5f}, {32.0f, 0.0f}, {40.0f, 32.0f}), "", 26.0f,
-                                              engine::Color::White(), engine::TextAlignment::Left);
+        const HealthBarCurrencyTexts slot =
+            widgets::CurrencyRow(scene, &inner.transform(), "Reward " + std::to_string(i + 1),
+                                 Placement::At({0.5f, 0.0f}, {x, 30.0f}, {72.0f, 36.0f}), 28.0f, 26.0f);
         // Slots show only when a fish's rewards fill them.
-        slot.gameObject().SetActive(false);
-        slots.push_back({&slot.gameObject(), &amount, &icon});
+        slot.Parent->SetActive(false);
+        slots.push_back(slot);
     }
     engine::Text& exp =
         widgets::Label(scene, &root.transform(), "Exp", Placement::At({0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 48.0f}), "",

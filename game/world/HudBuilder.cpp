@@ -75,15 +75,9 @@ void BuildCargoDisplay(engine::Scene& scene, engine::Canvas& canvas, engine::Cam
     const std::vector<const CurrencySO*> carried = CarriedCurrencies(content);
     for (size_t i = 0; i < carried.size(); ++i) {
         const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(carried.size() - 1)) * 130.0f;
-        engine::RectTransform& row = widgets::Rect(scene, &panel.transform(), "Currency " + std::to_string(i + 1),
-                                                   Placement::At({0.5f, 0.0f}, {x, 14.0f}, {124.0f, 44.0f}));
-        engine::Image& icon =
-            widgets::Picture(scene, &row.transform(), "Icon", Placement::At({0.0f, 0.5f}, {4.0f, 0.0f}, {34.0f, 34.0f}),
-                             engine::Color::White(), carried[i]->CurrencySprite);
-        engine::Text& amount = widgets::Label(scene, &row.transform(), "Amount",
-                                              Placement::At({0.0f, 0.5f}, {44.0f, 0.0f}, {80.0f, 36.0f}), "0", 30.0f,
-                                              engine::Color::White(), engine::TextAlignment::Left);
-        rows.push_back({&row.gameObject(), &amount, &icon});
+        rows.push_back(widgets::CurrencyRow(scene, &panel.transform(), "Currency " + std::to_string(i + 1),
+                                            Placement::At({0.5f, 0.0f}, {x, 14.0f}, {124.0f, 44.0f}), 34.0f, 30.0f,
+                                            carried[i]->CurrencySprite, "0"));
     }
     engine::Text& warning = widgets::Label(scene, &canvas.transform(), "Cargo full warning",
                                            Placement::At({0.5f, 1.0f}, {0.0f, -330.0f}, {700.0f, 60.0f}), "", 46.0f,

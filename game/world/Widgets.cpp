@@ -51,4 +51,20 @@ engine::Text& Label(engine::Scene& scene, engine::Transform* parent, const std::
     return label;
 }
 
+HealthBarCurrencyTexts CurrencyRow(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                                   const Placement& placement, float iconSize, float fontSize,
+                                   const std::string& sprite, const std::string& text) {
+    engine::RectTransform& row = Rect(scene, parent, name, placement);
+    const float iconX = iconSize * 0.1f;
+    const float textX = iconSize * 1.25f;
+    engine::Image& icon =
+        Picture(scene, &row.transform(), "Icon", Placement::At({0.0f, 0.5f}, {iconX, 0.0f}, {iconSize, iconSize}),
+                engine::Color::White(), sprite);
+    engine::Text& amount =
+        Label(scene, &row.transform(), "Amount",
+              Placement::At({0.0f, 0.5f}, {textX, 0.0f}, {placement.size.x - textX, placement.size.y - 4.0f}), text,
+              fontSize, engine::Color::White(), engine::TextAlignment::Left);
+    return {&row.gameObject(), &amount, &icon};
+}
+
 } // namespace game::widgets

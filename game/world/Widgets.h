@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Text.h"
+#include "game/ui/HealthBarCurrencyTexts.h"
 
 #include <string>
 
@@ -44,5 +45,11 @@ engine::Image& Bar(engine::Scene& scene, engine::Transform* parent, const std::s
 engine::Text& Label(engine::Scene& scene, engine::Transform* parent, const std::string& name,
                     const Placement& placement, const std::string& text, float fontSize, engine::Color color,
                     engine::TextAlignment alignment = engine::TextAlignment::Center);
+
+/// One currency row: an icon of `iconSize` at its left and the amount text after it, in a row
+/// widget placed by `placement` (its height holds both).
+HealthBarCurrencyTexts CurrencyRow(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                                   const Placement& placement, float iconSize, float fontSize,
+                                   const std::string& sprite = {}, const std::string& text = {});
 
 } // namespace game::widgets

@@ -3,10 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PreferenceStore.h"
-#include "engine/ui/InputState.h"
-#include "engine/ui/Joystick.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
 #include "game/controllers/CargoController.h"
 #include "game/controllers/FisherController.h"
 #include "game/controllers/PlayerHealthController.h"
@@ -15,6 +11,7 @@
 #include "game/models/BaseFishModel.h"
 #include "game/world/ContentFiles.h"
 #include "game/world/ContentReader.h"
+#include "game/world/JoystickFinger.h"
 #include "game/world/WorldBuilder.h"
 
 #include <gtest/gtest.h>
@@ -44,20 +41,7 @@ protected:
 
     /// Holds the stick at `deflection` (length up to 1), or lets go for a zero deflection; the
     /// joystick sees it from the next frame.
-    void Steer(engine::Vector2 deflection) {
-        const engine::Rect area = world.joystick->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
-        const float radius = 0.5f * std::min(area.width, area.height);
-        engine::InputState input;
-        if (glm::length(deflection) == 0.0f) {
-            if (_touching) input.pointers.push_back(engine::InputState::Release(area.center()));
-            _touching = false;
-        } else {
-            input.pointers.push_back(_touching ? engine::InputState::Hold(area.center() + deflection * radius)
-                                               : engine::InputState::Press(area.center()));
-            _touching = true;
-        }
-        engine::UISystem::Of(scene).SetInput(input);
-    }
+    void Steer(engine::Vector2 deflection) { _finger.Move(*world.joystick, deflection); }
 
     /// Plays frames until `done` holds or `seconds` have passed; true when `done` held.
     bool PlayUntil(const std::function<bool()>& done, float seconds) {
@@ -106,11 +90,7 @@ protected:
         return found;
     }
 
-    uint64_t Balance(game::CurrencyEnum kind) const {
-        const auto& balances = world.stats->GetStatsData().CurrencyData();
-        const auto it = balances.find(static_cast<int32_t>(kind));
-        return it == balances.end() ? 0 : it->second;
-    }
+    uint64_t Balance(game::CurrencyEnum kind) const { return world.stats->GetStatsData().CurrencyAmount(kind); }
 
     game::GameContent content;
     engine::PreferenceStore store = engine::PreferenceStore::InMemory();
@@ -118,7 +98,7 @@ protected:
     game::World world;
 
 private:
-    bool _touching = false;
+    game::JoystickFinger _finger;
 };
 
 } // namespace teste2e
