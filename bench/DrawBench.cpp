@@ -18,10 +18,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraSystem.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/store/PreferenceStore.h"
 #include "game/world/ContentFiles.h"
 #include "game/world/ContentReader.h"
-#include "game/world/WorldBuilder.h"
+#include "game/world/HeadlessWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,9 +50,8 @@ double ThreadCpuSeconds() {
 // The shipped world on an empty store after its first frame, seen from straight above by a camera
 // that outranks the game's own; it is added before the start, so it is the first camera shown and
 // cuts in without a blend.
-struct OverviewWorld {
-    explicit OverviewWorld(game::GameContent worldContent) : content(std::move(worldContent)) {
-        world = game::BuildWorld(scene, content, {&store, nullptr, nullptr});
+struct OverviewWorld : game::HeadlessWorld {
+    explicit OverviewWorld(game::GameContent worldContent) : HeadlessWorld(std::move(worldContent)) {
         engine::Camera& overview = scene.CreateGameObject("Overview camera").AddComponent<engine::Camera>();
         overview.priority = 1000;
         // High enough that the floor's full width fits across the narrow side of the portrait frame.
@@ -84,11 +82,6 @@ struct OverviewWorld {
             inView += inside ? 1 : 0;
         }
     }
-
-    game::GameContent content;
-    engine::PreferenceStore store = engine::PreferenceStore::InMemory();
-    engine::Scene scene{1};
-    game::World world;
 };
 
 // Times `drawFrame` (false on failure) on the overview world and reports milliseconds per frame.
@@ -108,7 +101,8 @@ void MeasureFrames(benchmark::State& state, const std::function<bool(engine::Sce
     }
     const double cpuStart = ThreadCpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
-    for (auto _ : state) drawFrame(overview.scene, error);
+    for (auto _ : state)
+        drawFrame(overview.scene, error);
     const double cpuSeconds = ThreadCpuSeconds() - cpuStart;
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 

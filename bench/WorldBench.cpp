@@ -1,14 +1,10 @@
 // The whole world headless: how many game seconds a wall-clock second plays, and what one fixed
 // step costs per fish as the sea fills up.
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/store/PreferenceStore.h"
-#include "game/world/AutoPlayer.h"
 #include "game/world/ContentFiles.h"
 #include "game/world/ContentReader.h"
-#include "game/world/WorldBuilder.h"
+#include "game/world/HeadlessWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,16 +26,11 @@ game::GameContent ShippedContent() {
 }
 
 // A started world played by the autoplayer.
-struct PlayedWorld {
-    explicit PlayedWorld(game::GameContent worldContent) : content(std::move(worldContent)) {
-        world = game::BuildWorld(scene, content, {&store, nullptr, nullptr});
-        scene.CreateGameObject("Autoplayer").AddComponent<game::AutoPlayer>().SetWorld(&world);
+struct PlayedWorld : game::HeadlessWorld {
+    explicit PlayedWorld(game::GameContent worldContent) : HeadlessWorld(std::move(worldContent)) {
+        AddAutoPlayer();
         scene.Start();
     }
-    game::GameContent content;
-    engine::PreferenceStore store = engine::PreferenceStore::InMemory();
-    engine::Scene scene{1};
-    game::World world;
 };
 
 void BM_WholeWorldGameSecondsPerSecond(benchmark::State& state) {

@@ -7,14 +7,11 @@
 #include "engine/core/Scene.h"
 #include "engine/render/CameraSystem.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/world/AutoPlayer.h"
-#include "game/world/ContentFiles.h"
-#include "game/world/ContentReader.h"
-#include "game/world/WorldBuilder.h"
+#include "game/world/HeadlessWorld.h"
+#include "tests/e2e/WorldFixture.h"
 #include "tests/support/DisplayTest.h"
 
 #include <gtest/gtest.h>
@@ -63,12 +60,8 @@ class WorldInWindow : public testing::Test {
 protected:
     void SetUp() override {
         OPEN_TEST_WINDOW_OR_SKIP(window);
-        std::string error;
-        std::optional<game::GameContent> loaded = game::LoadGameContent(game::ContentDirectory(), error);
-        ASSERT_TRUE(loaded.has_value()) << error;
-        content = std::move(*loaded);
-        world = game::BuildWorld(scene, content, {&store, nullptr, nullptr});
-        scene.CreateGameObject("Autoplayer").AddComponent<game::AutoPlayer>().SetWorld(&world);
+        ASSERT_TRUE(_loadError.empty()) << _loadError;
+        _shipped.AddAutoPlayer();
         scene.screen = {Width, Height};
         scene.Start();
         for (int frame = 0; frame < static_cast<int>(PlaySeconds / Frame); ++frame)
@@ -91,10 +84,14 @@ protected:
     }
 
     std::unique_ptr<engine::GameWindow> window;
-    game::GameContent content;
-    engine::PreferenceStore store = engine::PreferenceStore::InMemory();
-    engine::Scene scene{1};
-    game::World world;
+
+private:
+    std::string _loadError;
+    game::HeadlessWorld _shipped{teste2e::ShippedContent(_loadError)};
+
+protected:
+    engine::Scene& scene = _shipped.scene;
+    game::World& world = _shipped.world;
 };
 
 TEST_F(WorldInWindow, FrameShowsTheSeaUnderTheCargoDisplay) {

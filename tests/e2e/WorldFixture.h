@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/store/PreferenceStore.h"
 #include "game/controllers/CargoController.h"
 #include "game/controllers/FisherController.h"
 #include "game/controllers/PlayerHealthController.h"
@@ -11,8 +10,8 @@
 #include "game/models/BaseFishModel.h"
 #include "game/world/ContentFiles.h"
 #include "game/world/ContentReader.h"
+#include "game/world/HeadlessWorld.h"
 #include "game/world/JoystickFinger.h"
-#include "game/world/WorldBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +22,13 @@
 
 namespace teste2e {
 
+/// The shipped content; empty, with `error` set, when it cannot be read (a fixture's SetUp then
+/// fails on the error).
+inline game::GameContent ShippedContent(std::string& error) {
+    std::optional<game::GameContent> loaded = game::LoadGameContent(game::ContentDirectory(), error);
+    return loaded ? std::move(*loaded) : game::GameContent{};
+}
+
 /// The shipped world, built headless on an empty in-memory store and started; a finger on the
 /// joystick steers it, frames are 1/60 s.
 class WorldFixture : public testing::Test {
@@ -30,11 +36,7 @@ protected:
     static constexpr float Frame = 1.0f / 60.0f;
 
     void SetUp() override {
-        std::string error;
-        std::optional<game::GameContent> loaded = game::LoadGameContent(game::ContentDirectory(), error);
-        ASSERT_TRUE(loaded.has_value()) << error;
-        content = std::move(*loaded);
-        world = game::BuildWorld(scene, content, {&store, nullptr, nullptr});
+        ASSERT_TRUE(_loadError.empty()) << _loadError;
         scene.Start();
         scene.Tick(Frame);
     }
@@ -92,13 +94,15 @@ protected:
 
     uint64_t Balance(game::CurrencyEnum kind) const { return world.stats->GetStatsData().CurrencyAmount(kind); }
 
-    game::GameContent content;
-    engine::PreferenceStore store = engine::PreferenceStore::InMemory();
-    engine::Scene scene{1};
-    game::World world;
-
 private:
+    std::string _loadError;
+    game::HeadlessWorld _shipped{ShippedContent(_loadError)};
     game::JoystickFinger _finger;
+
+protected:
+    game::GameContent& content = _shipped.content;
+    engine::Scene& scene = _shipped.scene;
+    game::World& world = _shipped.world;
 };
 
 } // namespace teste2e
