@@ -46,6 +46,8 @@ void ParticleBillboards::Collect(const ParticleSystem& system, std::vector<Billb
     Vector3 up = transform.Up();
     auto salt = static_cast<uint32_t>(system.gameObject().InstanceId());
     auto perCycle = static_cast<int64_t>(std::ceil(duration * rate));
+    const Vector3 side = std::abs(up.y) < 0.9f ? Normalized(glm::cross(up, Vector3(0, 1, 0))) : Vector3(1, 0, 0);
+    const Vector3 other = glm::cross(up, side);
     for (int64_t k = first; k <= last; ++k) {
         float emitted = static_cast<float>(k) / rate;
         float age = now - emitted;
@@ -59,8 +61,6 @@ void ParticleBillboards::Collect(const ParticleSystem& system, std::vector<Billb
         // A direction in the upper hemisphere around the object's up: bubbles and sparks rise.
         float azimuth = 2.0f * Pi * u;
         float spread = std::acos(1.0f - v);
-        Vector3 side = std::abs(up.y) < 0.9f ? Normalized(glm::cross(up, Vector3(0, 1, 0))) : Vector3(1, 0, 0);
-        Vector3 other = glm::cross(up, side);
         Vector3 dir = up * std::cos(spread) + (side * std::cos(azimuth) + other * std::sin(azimuth)) * std::sin(spread);
         float t = age / life;
         Billboard particle;

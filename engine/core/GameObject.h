@@ -41,24 +41,21 @@ public:
 
     /// Adds a component. In a running scene it is set up (Awake, OnEnable) at once, unless the
     /// object is being built from a template, in which case set-up follows the build.
-    template <class T, class... Args>
-    T& AddComponent(Args&&... args) {
+    template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         Attach(std::move(component));
         return ref;
     }
 
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (const auto& component : _components) {
             if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
         }
         return nullptr;
     }
 
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : _components) {
             if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
@@ -66,9 +63,15 @@ public:
         return found;
     }
 
+    /// Calls `visit` with each component of type T on this object, in order, without gathering them.
+    template <class T, class Visit> void ForEachComponent(Visit&& visit) const {
+        for (const auto& component : _components) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) visit(*typed);
+        }
+    }
+
     /// Searches this object, then its children depth first; inactive objects only if asked.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !_activeInHierarchy) return nullptr;
         if (T* own = GetComponent<T>()) return own;
         for (const Transform* child : _transform.Children()) {
@@ -77,15 +80,13 @@ public:
         return nullptr;
     }
 
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         CollectInChildren(found, includeInactive);
         return found;
     }
 
-    template <class T>
-    T* GetComponentInParent() const {
+    template <class T> T* GetComponentInParent() const {
         for (const Transform* t = &_transform; t != nullptr; t = t->Parent()) {
             if (T* found = t->gameObject().GetComponent<T>()) return found;
         }
@@ -99,11 +100,12 @@ private:
     friend class Scene;
     friend class Transform;
 
-    template <class T>
-    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+    template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) return;
-        for (T* own : GetComponents<T>()) found.push_back(own);
-        for (const Transform* child : _transform.Children()) child->gameObject().CollectInChildren(found, includeInactive);
+        for (T* own : GetComponents<T>())
+            found.push_back(own);
+        for (const Transform* child : _transform.Children())
+            child->gameObject().CollectInChildren(found, includeInactive);
     }
 
     void Attach(std::unique_ptr<Component> component);

@@ -48,9 +48,15 @@ Quaternion AngleAxis(float degrees, Vector3 axis) {
     return glm::angleAxis(degrees * Deg2Rad, unit);
 }
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-float Lerp(float from, float to, float t) { return from + (to - from) * Clamp01(t); }
-float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
+float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
+float Lerp(float from, float to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
+float LerpUnclamped(float from, float to, float t) {
+    return from + (to - from) * t;
+}
 
 float InverseLerp(float from, float to, float value) {
     if (from == to) return 0.0f;
@@ -75,9 +81,15 @@ float DeltaAngle(float current, float target) {
     return delta;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-Vector3 Lerp(Vector3 from, Vector3 to, float t) { return from + (to - from) * Clamp01(t); }
-Quaternion Slerp(Quaternion from, Quaternion to, float t) { return glm::slerp(from, to, Clamp01(t)); }
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
+Vector3 Lerp(Vector3 from, Vector3 to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
+Quaternion Slerp(Quaternion from, Quaternion to, float t) {
+    return glm::slerp(from, to, Clamp01(t));
+}
 
 float Angle(Quaternion a, Quaternion b) {
     const float dot = std::min(std::fabs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
@@ -89,6 +101,12 @@ Vector3 Normalized(Vector3 v) {
     return length > 1e-5f ? v / length : Vector3(0);
 }
 
-float Distance(Vector3 a, Vector3 b) { return glm::length(a - b); }
+float Distance(Vector3 a, Vector3 b) {
+    return glm::length(a - b);
+}
+
+bool IsFinite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 } // namespace engine

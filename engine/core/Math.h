@@ -25,9 +25,15 @@ Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3(0, 1, 0));
 /// Rotation of `degrees` about `axis` (need not be unit length).
 Quaternion AngleAxis(float degrees, Vector3 axis);
 
-inline constexpr Vector3 Forward() { return {0, 0, 1}; }
-inline constexpr Vector3 Up() { return {0, 1, 0}; }
-inline constexpr Vector3 Right() { return {1, 0, 0}; }
+inline constexpr Vector3 Forward() {
+    return {0, 0, 1};
+}
+inline constexpr Vector3 Up() {
+    return {0, 1, 0};
+}
+inline constexpr Vector3 Right() {
+    return {1, 0, 0};
+}
 
 float Clamp01(float value);
 float Lerp(float from, float to, float t); ///< t clamped to [0, 1]
@@ -47,5 +53,7 @@ float Angle(Quaternion a, Quaternion b);
 /// Length-checked normalisation: a vector shorter than 1e-5 gives zero.
 Vector3 Normalized(Vector3 v);
 float Distance(Vector3 a, Vector3 b);
+/// True when no component is NaN or infinite.
+bool IsFinite(Vector3 v);
 
 } // namespace engine

@@ -1,39 +1,33 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <atomic>
 #include <exception>
 #include <string>
+#include <unordered_set>
 
 namespace engine {
 namespace {
 
+using detail::Guarded;
+
 Scene* activeScene = nullptr;
 std::atomic<int32_t> nextInstanceId{1};
 
-// A phase that throws is logged and play goes on, as no exception may cross the frame loop.
-template <class Call>
-void Guarded(Component& component, const char* phase, Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Exception(std::string(phase) + " of '" + component.gameObject().name + "' threw: " + error.what());
-    } catch (...) {
-        Log::Exception(std::string(phase) + " of '" + component.gameObject().name + "' threw an unknown exception");
-    }
-}
-
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
-    for (Transform* child : root.transform().Children()) CollectSubtree(child->gameObject(), out);
+    for (Transform* child : root.transform().Children())
+        CollectSubtree(child->gameObject(), out);
 }
 
 } // namespace
 
-Scene::Scene(uint64_t seed) : random(seed), _routines(time), _previousActive(activeScene) { activeScene = this; }
+Scene::Scene(uint64_t seed) : random(seed), _routines(time), _previousActive(activeScene) {
+    activeScene = this;
+}
 
 Scene::~Scene() {
     Teardown();
@@ -43,7 +37,9 @@ Scene::~Scene() {
     if (activeScene == this) activeScene = _previousActive;
 }
 
-Scene* Scene::Active() { return activeScene; }
+Scene* Scene::Active() {
+    return activeScene;
+}
 
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     _objects.push_back(std::make_unique<GameObject>(*this, std::move(name), nextInstanceId++));
@@ -67,7 +63,8 @@ void Scene::Destroy(GameObject& object) {
     CollectSubtree(object, subtree);
     for (GameObject* member : subtree) {
         member->_destroyed = true;
-        for (auto& component : member->_components) component->_destroyed = true;
+        for (auto& component : member->_components)
+            component->_destroyed = true;
     }
     _destroyQueue.push_back(&object);
 }
@@ -108,7 +105,8 @@ void Scene::FlushSetUp() {
     while (!_pendingSetUp.empty()) {
         std::vector<Component*> pending;
         pending.swap(_pendingSetUp);
-        for (Component* component : pending) RefreshLiveState(*component);
+        for (Component* component : pending)
+            RefreshLiveState(*component);
     }
 }
 
@@ -132,8 +130,7 @@ void Scene::Start() {
     FlushStarts();
 }
 
-template <class Phase>
-void Scene::ForEachLive(Phase phase, bool startedOnly) {
+template <class Phase> void Scene::ForEachLive(Phase phase, bool startedOnly) {
     // Components added during the pass wait for the next frame (and their Start).
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
@@ -211,7 +208,8 @@ void Scene::Quit() {
 void Scene::ForEachSystem(const std::function<void(SceneSystem&)>& hook) {
     // By index: a hook may add a system (a widget or agent made in a callback), which then joins
     // the same pass at the end of the list.
-    for (size_t i = 0; i < _systems.size(); ++i) hook(*_systems[i]);
+    for (size_t i = 0; i < _systems.size(); ++i)
+        hook(*_systems[i]);
 }
 
 void Scene::RemoveDestroyed() {
@@ -219,7 +217,8 @@ void Scene::RemoveDestroyed() {
         std::vector<GameObject*> roots;
         roots.swap(_destroyQueue);
         std::vector<GameObject*> doomed;
-        for (GameObject* root : roots) CollectSubtree(*root, doomed);
+        for (GameObject* root : roots)
+            CollectSubtree(*root, doomed);
         // Every OnDisable before any OnDestroy, as the objects go together.
         for (GameObject* object : doomed) {
             for (auto& component : object->_components) {
@@ -235,7 +234,8 @@ void Scene::RemoveDestroyed() {
                 _routines.StopAll(*component);
             }
         }
-        for (GameObject* root : roots) root->transform().SetParent(nullptr, true);
+        for (GameObject* root : roots)
+            root->transform().SetParent(nullptr, true);
         // Only this batch goes: objects that its OnDisable or OnDestroy destroyed are already marked
         // but wait in the queue for their own callbacks in the next round.
         const std::unordered_set<const GameObject*> removed(doomed.begin(), doomed.end());
@@ -243,7 +243,8 @@ void Scene::RemoveDestroyed() {
         std::erase_if(_components, isRemoved);
         std::erase_if(_pendingSetUp, isRemoved);
         std::erase_if(_startQueue, isRemoved);
-        std::erase_if(_objects, [&removed](const std::unique_ptr<GameObject>& object) { return removed.contains(object.get()); });
+        std::erase_if(_objects,
+                      [&removed](const std::unique_ptr<GameObject>& object) { return removed.contains(object.get()); });
     }
 }
 

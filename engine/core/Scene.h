@@ -131,7 +131,6 @@ private:
     void FlushSetUp();
     void FlushStarts();
     void RemoveDestroyed();
-    void RemoveObject(GameObject& object);
     void Teardown();
     template <class Phase>
     void ForEachLive(Phase phase, bool startedOnly);

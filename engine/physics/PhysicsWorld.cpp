@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
@@ -31,25 +32,12 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
     return (static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
 }
 
-bool IsFinite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 float SmallestSize(const WorldShape& shape) {
     if (shape.kind == ShapeKind::Capsule) return shape.radius;
     return std::min({shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z});
 }
 
-// A trigger handler that throws is logged and play goes on, as no exception may cross the frame loop.
-template <class Call> void Guarded(Component& component, const char* what, Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Exception(std::string(what) + " of '" + component.gameObject().name + "' threw: " + error.what());
-    } catch (...) {
-        Log::Exception(std::string(what) + " of '" + component.gameObject().name + "' threw an unknown exception");
-    }
-}
+using detail::Guarded;
 
 } // namespace
 

@@ -319,10 +319,10 @@ Bounds WorldShape::ComputeBounds() const {
 }
 
 bool WorldShape::IsFinite() const {
-    const auto finite = [](Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
-    if (!finite(center) || !std::isfinite(radius)) return false;
-    if (kind == ShapeKind::Capsule) return finite(halfSegment);
-    return finite(halfExtents) && finite(axes[0]) && finite(axes[1]) && finite(axes[2]);
+    if (!engine::IsFinite(center) || !std::isfinite(radius)) return false;
+    if (kind == ShapeKind::Capsule) return engine::IsFinite(halfSegment);
+    return engine::IsFinite(halfExtents) && engine::IsFinite(axes[0]) && engine::IsFinite(axes[1]) &&
+           engine::IsFinite(axes[2]);
 }
 
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {

@@ -67,9 +67,10 @@ bool Canvas::IsShown() const {
     const GameObject& object = gameObject();
     if (!object.ActiveInHierarchy() || object.IsDestroyed()) return false;
     for (const Transform* t = &transform(); t != nullptr; t = t->Parent()) {
-        for (const Canvas* canvas : t->gameObject().GetComponents<Canvas>()) {
-            if (!canvas->IsEnabled()) return false;
-        }
+        bool enabled = true;
+        t->gameObject().ForEachComponent<Canvas>(
+            [&enabled](const Canvas& canvas) { enabled = enabled && canvas.IsEnabled(); });
+        if (!enabled) return false;
     }
     return true;
 }

@@ -13,12 +13,13 @@ namespace {
 template <class Visit> void ForEachGroup(const GameObject& object, Visit&& visit) {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->Parent()) {
         bool stop = false;
-        for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!group->IsEnabled()) continue;
-            if (!visit(*group)) return;
-            stop = stop || group->ignoreParentGroups;
-        }
-        if (stop) return;
+        bool done = false;
+        t->gameObject().ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (done || !group.IsEnabled()) return;
+            done = !visit(group);
+            stop = stop || group.ignoreParentGroups;
+        });
+        if (done || stop) return;
     }
 }
 

@@ -26,9 +26,9 @@ bool Visible(const GameObject& object) {
 template <class Visit> void Walk(GameObject& object, bool isRoot, Visit&& visit) {
     if (!Visible(object)) return;
     if (!isRoot) {
-        for (const Canvas* nested : object.GetComponents<Canvas>()) {
-            if (!nested->IsEnabled()) return;
-        }
+        bool enabled = true;
+        object.ForEachComponent<Canvas>([&enabled](const Canvas& nested) { enabled = enabled && nested.IsEnabled(); });
+        if (!enabled) return;
     }
     visit(object);
     // A copy: a visit may re-parent (a slider's visuals never do, but game code hooked in might).
@@ -123,8 +123,7 @@ void UISystem::LayoutAll() {
         canvas->PlaceOnScreen();
         Walk(canvas->gameObject(), true, [](GameObject& object) {
             // A slider's anchors are set before its children (the fill and handle) are laid out.
-            for (Slider* slider : object.GetComponents<Slider>())
-                slider->UpdateVisuals();
+            object.ForEachComponent<Slider>([](Slider& slider) { slider.UpdateVisuals(); });
             if (const auto* rect = object.GetComponent<RectTransform>()) rect->LayoutSelf();
         });
     }

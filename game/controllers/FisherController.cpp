@@ -49,7 +49,8 @@ void FisherController::OnDestroy() {
     if (StatsManager* stats = StatsManager::Instance()) {
         stats->StatsUpdatedAction.Remove(this, &FisherController::OnStatsDataUpdated);
     }
-    for (const auto& [fish, claw] : _activeClawsDict) RemoveFishHandlers(*fish);
+    for (const auto& [fish, claw] : _activeClawsDict)
+        RemoveFishHandlers(*fish);
 }
 
 void FisherController::HealUp() {
@@ -62,7 +63,7 @@ void FisherController::OnStatsDataUpdated(const PlayerStatsData& data) {
         UpgradesCalculator::GetCatchingRadius(data.ModifierLevel(ModifiersEnum::Catching_Radius)).value +
         UpgradesCalculator::GetExtraCatchingRadius(data.ModifierLevel(ModifiersEnum::Extra_Catching_Radius), boatLevel)
             .value;
-    if (_collider != nullptr) _collider->radius = radius / 15.0f * 0.014f;
+    if (_collider != nullptr) _collider->radius = radius / UpgradesCalculator::FishingRadiusBaseValue * 0.014f;
     if (_aoe != nullptr) _aoe->UpdateRadius(radius);
 
     _currentLevel = boatLevel - 1;
@@ -173,7 +174,8 @@ void FisherController::FishCaught(BaseFishModel& fish) {
             if (!_cargoController->CheckCapacity(weight)) release.push_back(held);
         }
     }
-    for (BaseFishModel* held : release) held->InterruptCatching();
+    for (BaseFishModel* held : release)
+        held->InterruptCatching();
 }
 
 void FisherController::SetupSubmarineMesh() {

@@ -17,6 +17,13 @@ void ClawsPoolManager::Awake() {
     _enqueuePoolHpData = EnqueuePoolData<ClawsController>(authored);
 }
 
+void ClawsPoolManager::OnDestroy() {
+    // Claws handed out may outlive the pool (one made elsewhere); they must not call back into it.
+    for (ClawsController* claw : _spawnedClaws)
+        claw->ClawDisabledAction.Remove(this, &ClawsPoolManager::OnClawReseted);
+    _spawnedClaws.clear();
+}
+
 ClawsController* ClawsPoolManager::GetClaw(engine::Transform* startTransform) {
     // Only the head is looked at: a busy head means a new claw even if one further back is free.
     ClawsController* claw = _enqueuePoolHpData.GetPoolObject();
@@ -58,7 +65,8 @@ void ClawsPoolManager::OnClawReseted(int32_t id) {
 }
 
 void ClawsPoolManager::ResetPool() {
-    for (ClawsController* claw : _enqueuePoolHpData.PoolQueue()) claw->gameObject().SetActive(false);
+    for (ClawsController* claw : _enqueuePoolHpData.PoolQueue())
+        claw->gameObject().SetActive(false);
     _spawnedClaws.clear();
 }
 

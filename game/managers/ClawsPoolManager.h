@@ -37,6 +37,7 @@ public:
     const EnqueuePoolData<ClawsController>& Pool() const { return _enqueuePoolHpData; }
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void OnClawReseted(int32_t id);

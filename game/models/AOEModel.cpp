@@ -5,7 +5,9 @@
 
 namespace game {
 
-void AOEModel::Awake() { _initialAoeScale = transform().LocalScale().x; }
+void AOEModel::Awake() {
+    _initialAoeScale = transform().LocalScale().x;
+}
 
 void AOEModel::UpdateRadius(float scale) {
     const float s = _initialAoeScale * scale * _delta;

@@ -7,10 +7,6 @@
 
 namespace game {
 
-namespace {
-constexpr float ArriveDistance = 0.1f;
-} // namespace
-
 void AttackFishModel::Awake() {
     // Replaces the base set-up: an attacking fish takes no player bonuses or slow-down.
     if (_triggerListener != nullptr) {
@@ -69,7 +65,7 @@ void AttackFishModel::Move() {
         }
         break;
     case game::FishStatus::Catched:
-        MoveToCatcher(ArriveDistance);
+        MoveToCatcher(FightersArriveDistance);
         break;
     default:
         break;

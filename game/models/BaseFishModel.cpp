@@ -75,12 +75,7 @@ void BaseFishModel::StartCatching(engine::Transform* submarineTransform, float c
 
 void BaseFishModel::InterruptCatching() {
     if (_fishStatus != game::FishStatus::Catching) return;
-    _fishStatus = game::FishStatus::Free;
-    EnableMesh(true);
-    _currentSpeed = _fishData->Speed;
-    StopAllCoroutines();
-    ReleaseHealthbar();
-    CatchingInterrupted.Invoke(*this);
+    BreakOff(game::FishStatus::Free, {});
 }
 
 void BaseFishModel::Init(engine::Transform* target) {
@@ -102,7 +97,7 @@ void BaseFishModel::BreakOff(game::FishStatus state, const std::function<engine:
     _currentSpeed = _fishData->Speed;
     StopAllCoroutines();
     ReleaseHealthbar();
-    StartCoroutine(calmDown());
+    if (calmDown) StartCoroutine(calmDown());
     CatchingInterrupted.Invoke(*this);
 }
 
@@ -230,7 +225,8 @@ void BaseFishModel::OnStatsUpdated(const PlayerStatsData& data) {
             .value +
         UpgradesCalculator::GetBonusResourcesIncome(data.ModifierLevel(ModifiersEnum::Bonus_Resources_Income)).value;
     _slowDownPercent =
-        UpgradesCalculator::GetExtraSlowdownEnemy(data.ModifierLevel(ModifiersEnum::Extra_Slowdown_Enemy), boatLevel).value;
+        UpgradesCalculator::GetExtraSlowdownEnemy(data.ModifierLevel(ModifiersEnum::Extra_Slowdown_Enemy), boatLevel)
+            .value;
     _extraExpPercent =
         UpgradesCalculator::GetExtraExpIncome(data.ModifierLevel(ModifiersEnum::Extra_Exp_Income), boatLevel).value +
         UpgradesCalculator::GetBonusExpIncome(data.ModifierLevel(ModifiersEnum::Bonus_Exp_Income)).value;

@@ -82,9 +82,11 @@ protected:
     void MoveToCatcher(float arriveDistance);
     /// Releases the health bar at once, if one is assigned.
     void ReleaseHealthbar();
-    /// How a fish that fights back breaks off a catch, in any state: takes `state`, shows itself at
-    /// full speed, stops its routines, releases its bar, starts `calmDown` and raises
-    /// CatchingInterrupted.
+    /// Escaping and attacking fish come this close to their catcher, nearer than a plain fish,
+    /// before they are hidden.
+    static constexpr float FightersArriveDistance = 0.1f;
+    /// How a catch is broken off: the fish takes `state`, shows itself at full speed, stops its
+    /// routines, releases its bar, starts `calmDown` (if any) and raises CatchingInterrupted.
     void BreakOff(game::FishStatus state, const std::function<engine::Routine()>& calmDown);
 
     FishHealthbar* _healthbar = nullptr;

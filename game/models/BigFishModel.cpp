@@ -9,7 +9,6 @@ namespace game {
 
 namespace {
 constexpr float NewTargetDistance = 0.1f;
-constexpr float DegreesToRadians = 0.017453292f;
 } // namespace
 
 void BigFishModel::Awake() {
@@ -48,8 +47,8 @@ engine::Vector3 BigFishModel::GetRandomtargetVector() {
     _angle = draw == 0 ? angle + 90.0f : angle + 180.0f;
     const engine::Vector3 centre = _targetTransform->Position();
     const float radius = _fishData->AreaRadius;
-    return {centre.x + radius * std::sin(angle * DegreesToRadians), centre.y,
-            centre.z + radius * std::cos(angle * DegreesToRadians)};
+    return {centre.x + radius * std::sin(angle * engine::Deg2Rad), centre.y,
+            centre.z + radius * std::cos(angle * engine::Deg2Rad)};
 }
 
 } // namespace game

@@ -5,11 +5,6 @@
 
 namespace game {
 
-namespace {
-// Escaping and attacking fish must come closer to the catcher than a plain fish before they vanish.
-constexpr float ArriveDistance = 0.1f;
-} // namespace
-
 void EscapeFishModel::InterruptCatching() {
     // Every state: a catcher interrupts each fish that leaves its range, free or caught.
     if (!engine::Log::Assert(_fishData != nullptr, "EscapeFishModel::InterruptCatching: the fish has no FishAreaSO"))
@@ -52,7 +47,7 @@ void EscapeFishModel::Move() {
         break;
     }
     case game::FishStatus::Catched:
-        MoveToCatcher(ArriveDistance);
+        MoveToCatcher(FightersArriveDistance);
         break;
     default:
         break;
