@@ -1,6 +1,7 @@
 #include "engine/store/PreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -94,16 +95,11 @@ void ExpectSameValue(const PreferenceValue& actual, const PreferenceValue& expec
 class PreferenceStore : public testing::Test {
 protected:
     void SetUp() override {
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        _dir = fs::path(testing::TempDir()) / "deephaul-store-tests" / name;
-        fs::remove_all(_dir);
-        _file = _dir / "data" / "prefs.db"; // the folder does not exist yet
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(_dir, ec);
+        _dir = _root / "store"; // the folders do not exist yet
+        _file = _dir / "data" / "prefs.db";
     }
 
+    testsupport::TempDir _root;
     fs::path _dir;
     fs::path _file;
 };
