@@ -5,6 +5,7 @@
 #include "app/Verb.h"
 #include "engine/backend/GameWindow.h"
 #include "engine/backend/Window.h"
+#include "game/art/MeshCatalogue.h"
 
 #include <cstdio>
 #include <memory>
@@ -39,7 +40,7 @@ int Play(const CommonOptions& options, const WindowSettings& settings) {
     std::string error;
     engine::WindowOptions windowOptions;
     windowOptions.fullscreen = settings.fullscreen;
-    std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(windowOptions, error);
+    std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(windowOptions, game::art::BuildMeshLibrary(), error);
     if (!window) return NoWindow(error);
     std::unique_ptr<GameSession> session = GameSession::Open({options.dataDir, settings.seed, false, false}, error);
     if (!session) return Fail(error);
@@ -59,7 +60,7 @@ int Screenshot(const CommonOptions& options, const WindowSettings& settings) {
     engine::WindowOptions windowOptions;
     windowOptions.hidden = true;
     windowOptions.audio = false;
-    std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(windowOptions, error);
+    std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(windowOptions, game::art::BuildMeshLibrary(), error);
     if (!window) return NoWindow(error);
     std::unique_ptr<GameSession> session =
         GameSession::Open({options.dataDir, settings.seed, settings.fresh, true}, error);

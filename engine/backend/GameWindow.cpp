@@ -3,7 +3,6 @@
 #include "engine/backend/AudioDevice.h"
 #include "engine/backend/Framebuffer.h"
 #include "engine/backend/InputPump.h"
-#include "engine/backend/MeshLibrary.h"
 #include "engine/backend/PngWriter.h"
 #include "engine/backend/UiRenderer.h"
 #include "engine/backend/Window.h"
@@ -18,11 +17,11 @@
 
 namespace engine {
 
-std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, MeshLibrary meshes, std::string& error) {
     std::unique_ptr<GameWindow> game(new GameWindow());
     game->_window = Window::Open(options, error);
     if (!game->_window) return nullptr;
-    game->_meshes = std::make_unique<MeshLibrary>(FloorSeed);
+    game->_meshes = std::make_unique<MeshLibrary>(std::move(meshes));
     std::string detail;
     game->_world = WorldRenderer::Create(*game->_meshes, detail);
     if (!game->_world) {

@@ -2,6 +2,7 @@
 
 #include "engine/backend/PixelBuffer.h"
 #include "engine/backend/WindowOptions.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/services/LocalHaptics.h"
 
 #include <cstdint>
@@ -14,7 +15,6 @@ namespace engine {
 
 class AudioDevice;
 class InputPump;
-class MeshLibrary;
 class Scene;
 class UiRenderer;
 class Window;
@@ -29,9 +29,10 @@ public:
     /// The caller's frame: advance the game by `dt` seconds (normally `scene.Tick(dt)`).
     using TickFunction = std::function<void(float dt)>;
 
-    /// Opens the window and builds the renderers; null with a one-line `error` when there is no
-    /// display or no usable OpenGL 3.3 (print Window::NoDisplayHint with it).
-    static std::unique_ptr<GameWindow> Open(const WindowOptions& options, std::string& error);
+    /// Opens the window and builds the renderers, which draw the meshes of `meshes`; null with a
+    /// one-line `error` when there is no display or no usable OpenGL 3.3 (print
+    /// Window::NoDisplayHint with it).
+    static std::unique_ptr<GameWindow> Open(const WindowOptions& options, MeshLibrary meshes, std::string& error);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -58,9 +59,6 @@ public:
     /// The sound device, or null when the window was opened without audio.
     AudioDevice* audio() { return _audio.get(); }
     const MeshLibrary& meshes() const { return *_meshes; }
-
-    /// The seed the sea floor and rocks are shaped from.
-    static constexpr uint32_t FloorSeed = 7;
 
 private:
     GameWindow() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/backend/MeshData.h"
+#include "engine/render/MeshData.h"
 
 #include <memory>
 

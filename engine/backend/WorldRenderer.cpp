@@ -1,7 +1,6 @@
 #include "engine/backend/WorldRenderer.h"
 
 #include "engine/backend/GpuMesh.h"
-#include "engine/backend/MeshLibrary.h"
 #include "engine/backend/ParticleBillboards.h"
 #include "engine/backend/ShaderProgram.h"
 #include "engine/backend/WorldShaders.h"
@@ -10,8 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraSystem.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 
 #include <epoxy/gl.h>
 
@@ -111,6 +112,7 @@ const GpuMesh& WorldRenderer::MeshFor(const std::string& name) {
 
 void WorldRenderer::Draw(Scene& scene, int width, int height) {
     glViewport(0, 0, width, height);
+    const WorldLook& look = RenderSettings::Of(scene).look;
     CameraSystem& cameras = CameraSystem::Of(scene);
     auto pose = cameras.ViewPose();
     bool hasCamera = cameras.ShownCamera() != nullptr;

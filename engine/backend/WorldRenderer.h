@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/backend/WorldLook.h"
-
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -15,8 +13,9 @@ class Scene;
 class ShaderProgram;
 
 /// Draws the 3D scene: every visible MeshRenderer with its object's world matrix and material
-/// colour, LineRenderers as camera-facing strips, particles as billboards, lit from above with
-/// underwater fog, through CameraSystem's view pose. Needs a current context for its whole life.
+/// colour, LineRenderers as camera-facing strips, particles as billboards, lit and fogged as the
+/// scene's RenderSettings say, through CameraSystem's view pose. Needs a current context for its
+/// whole life.
 class WorldRenderer {
 public:
     /// Builds the shaders; meshes are uploaded on first use. Null with `error` on a driver failure.
@@ -30,8 +29,6 @@ public:
     /// `width` x `height` pixels. Without a camera only the water shows. A renderer naming an
     /// unknown mesh is drawn as a box and warned about once.
     void Draw(Scene& scene, int width, int height);
-
-    WorldLook look;
 
 private:
     explicit WorldRenderer(const MeshLibrary& meshes);

@@ -14,7 +14,7 @@ public:
     MeshRenderer() = default;
     explicit MeshRenderer(std::string meshName) : mesh(std::move(meshName)) {}
 
-    std::string mesh; ///< the backend's mesh name, e.g. "submarine" or "cube"
+    std::string mesh; ///< a name of the MeshLibrary the window draws with, e.g. "cube"
     Material material;
 
     /// True when the backend should draw it now.

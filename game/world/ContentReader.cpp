@@ -1,5 +1,6 @@
 #include "game/world/ContentReader.h"
 
+#include "game/art/MeshCatalogue.h"
 #include "game/enums/AreaObjectEnum.h"
 #include "game/enums/CurrencyEnum.h"
 #include "game/enums/EnumNames.h"
@@ -60,7 +61,9 @@ float NonNegativeFloat(const Json& object, std::string_view key, const std::stri
 ContentLook LookOf(const Json& object, const std::string& path) {
     const Json& look = Object(object, "Look", path);
     const std::string place = Member(path, "Look");
-    return {String(look, "Mesh", place), ColorOf(look, "Color", place), PositiveFloat(look, "Size", place)};
+    std::string mesh = String(look, "Mesh", place);
+    if (!art::HasMesh(mesh)) throw JsonFieldError{Member(place, "Mesh"), "a mesh the game has (not '" + mesh + "')"};
+    return {std::move(mesh), ColorOf(look, "Color", place), PositiveFloat(look, "Size", place)};
 }
 
 std::vector<CurrencySO> ConvertCurrencies(const Json& root) {

@@ -6,9 +6,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
+#include "game/art/SeaLook.h"
 #include "game/managers/LevelManager.h"
 #include "game/managers/SaveGameManager.h"
 #include "game/managers/StatsManager.h"
@@ -35,6 +37,7 @@ void AddSystems(engine::Scene& scene) {
     engine::UISystem::Of(scene);
     engine::CameraSystem::Of(scene);
     engine::NavMeshSystem::Of(scene);
+    engine::RenderSettings::Of(scene).look = art::SeaLook();
 }
 
 // The save manager comes first and the stats manager next: the stats manager loads the record at

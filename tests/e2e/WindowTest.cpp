@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/MeshCatalogue.h"
 #include "game/world/HeadlessWorld.h"
 #include "tests/e2e/WorldFixture.h"
 #include "tests/support/DisplayTest.h"
@@ -59,7 +60,7 @@ int Count(const engine::PixelBuffer& image, Area area, const std::function<bool(
 class WorldInWindow : public testing::Test {
 protected:
     void SetUp() override {
-        OPEN_TEST_WINDOW_OR_SKIP(window);
+        OPEN_TEST_WINDOW_OR_SKIP(window, game::art::BuildMeshLibrary());
         ASSERT_TRUE(_loadError.empty()) << _loadError;
         _shipped.AddAutoPlayer();
         scene.screen = {Width, Height};

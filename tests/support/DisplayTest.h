@@ -32,11 +32,12 @@ inline bool DisplayRequired() {
 
 } // namespace testsupport
 
-/// Opens `window` (a std::unique_ptr<engine::GameWindow>) or skips / fails the test.
-#define OPEN_TEST_WINDOW_OR_SKIP(window)                                                                  \
+/// Opens `window` (a std::unique_ptr<engine::GameWindow>) drawing the meshes of `meshes` (an
+/// engine::MeshLibrary), or skips / fails the test.
+#define OPEN_TEST_WINDOW_OR_SKIP(window, meshes)                                                          \
     do {                                                                                                  \
         std::string openError;                                                                            \
-        window = engine::GameWindow::Open(testsupport::HiddenWindow(), openError);                        \
+        window = engine::GameWindow::Open(testsupport::HiddenWindow(), meshes, openError);                \
         if (!window) {                                                                                    \
             if (testsupport::DisplayRequired()) FAIL() << "cannot open a window: " << openError;          \
             GTEST_SKIP() << openError << " (run under xvfb-run -a to include this test)";                 \

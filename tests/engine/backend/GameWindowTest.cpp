@@ -33,7 +33,7 @@ constexpr int Height = 192;
 class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        OPEN_TEST_WINDOW_OR_SKIP(window);
+        OPEN_TEST_WINDOW_OR_SKIP(window, engine::MeshLibrary());
         auto& cameraObject = scene.CreateGameObject("camera");
         camera = &cameraObject.AddComponent<engine::Camera>();
         auto& boxObject = scene.CreateGameObject("box");

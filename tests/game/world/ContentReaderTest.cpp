@@ -57,6 +57,8 @@ TEST(ContentReader, BrokenContentNamesFilePlaceAndExpectation) {
         {"fish", R"("Type": "Dory")", R"("Type": "Nemo")", "fish.json: FishKinds[0].Type: expected a fish type name (not 'Nemo')"},
         {"fish", R"("SpawnDelayMin": 4, "SpawnDelayMax": 8)", R"("SpawnDelayMin": 9, "SpawnDelayMax": 8)", "fish.json: FishKinds[0].SpawnDelayMax: expected a number of SpawnDelayMin or more"},
         {"fish", R"("Damage": 10, )", "", "fish.json: FishKinds[5].Damage: expected a 32-bit integer (missing)"},
+        {"fish", R"("Mesh": "fish_spiky")", R"("Mesh": "fish_sharky")", "fish.json: FishKinds[5].Look.Mesh: expected a mesh the game has (not 'fish_sharky')"},
+        {"fish", R"("Mesh": "fish_big")", R"("Mesh": "")", "fish.json: BigFishKinds[0].Look.Mesh: expected a mesh the game has (not '')"},
         {"world", R"({"Kind": "tuna", "Count": 4})", R"({"Kind": "salmon", "Count": 4})", "world.json: FishGroups[1].Fish[1].Kind: expected a fish kind of fish.json (not 'salmon')"},
         {"world", R"("Start": [0, 1.438, 10])", R"("Start": [0, 1.438])", "world.json: Submarine.Start: expected an array of three numbers [x, y, z]"},
         {"world", R"("FloorSize": 400,)", R"("FloorSize": 400)", "world.json: not valid JSON at byte"},

@@ -1,4 +1,4 @@
-#include "engine/backend/MeshData.h"
+#include "engine/render/MeshData.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/backend/MeshLibrary.h"
+#include "game/art/MeshCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,16 @@ const char* const RequiredNames[] = {"submarine", "fish_small", "fish_long", "fi
                                      "claw",      "station",    "wall",      "rock",      "floor",    "ring",
                                      "sphere",    "box",        "cube",      "boat"};
 
-TEST(MeshLibrary, EveryMeshIsAWellFormedTriangleListInAboutAUnitBox) {
-    engine::MeshLibrary library(3);
+TEST(MeshCatalogue, EveryMeshIsAWellFormedTriangleListInAboutAUnitBox) {
+    const engine::MeshLibrary library = game::art::BuildMeshLibrary(3);
     std::vector<std::string> names = library.Names();
     for (const char* required : RequiredNames) {
         EXPECT_NE(std::find(names.begin(), names.end(), required), names.end()) << required;
     }
+    // Content is checked against the same names the library serves.
+    EXPECT_EQ(names, game::art::MeshNames());
+    for (const std::string& name : names) EXPECT_TRUE(game::art::HasMesh(name)) << name;
+    for (const char* unknown : {"", "Submarine", "fish", "no_such_mesh"}) EXPECT_FALSE(game::art::HasMesh(unknown)) << unknown;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const MeshData* mesh = library.Find(name);
@@ -46,8 +50,8 @@ TEST(MeshLibrary, EveryMeshIsAWellFormedTriangleListInAboutAUnitBox) {
     EXPECT_EQ(library.Find(""), nullptr);
 }
 
-TEST(MeshLibrary, VesselsAndFishAreMirrorSymmetricAndFaceForward) {
-    engine::MeshLibrary library(3);
+TEST(MeshCatalogue, VesselsAndFishAreMirrorSymmetricAndFaceForward) {
+    const engine::MeshLibrary library = game::art::BuildMeshLibrary(3);
     for (const char* name : {"submarine", "boat", "fish_small", "fish_long", "fish_big", "fish_flat", "fish_spiky"}) {
         SCOPED_TRACE(name);
         const MeshData& mesh = *library.Find(name);
@@ -59,8 +63,10 @@ TEST(MeshLibrary, VesselsAndFishAreMirrorSymmetricAndFaceForward) {
     }
 }
 
-TEST(MeshLibrary, FloorAndRockFollowTheSeed) {
-    engine::MeshLibrary a(11), b(11), c(12);
+TEST(MeshCatalogue, FloorAndRockFollowTheSeed) {
+    const engine::MeshLibrary a = game::art::BuildMeshLibrary(11);
+    const engine::MeshLibrary b = game::art::BuildMeshLibrary(11);
+    const engine::MeshLibrary c = game::art::BuildMeshLibrary(12);
     for (const char* name : {"floor", "rock"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(a.Find(name)->positions, b.Find(name)->positions);

@@ -1,9 +1,20 @@
-#include "engine/backend/MeshBuilder.h"
-#include "engine/backend/ProceduralMeshes.h"
+#include "game/art/GameMeshes.h"
+
+#include "engine/render/MeshBuilder.h"
 
 #include <cmath>
 
-namespace engine::meshes {
+namespace game::art {
+
+using engine::MeshBuilder;
+using engine::MeshData;
+using engine::Normalized;
+using engine::Pi;
+using engine::Matrix4;
+using engine::Place;
+using engine::Quaternion;
+using engine::Vector3;
+using engine::Vector4;
 
 namespace {
 
@@ -129,4 +140,4 @@ MeshData Market() {
     return mesh;
 }
 
-} // namespace engine::meshes
+} // namespace game::art

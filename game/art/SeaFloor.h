@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/backend/MeshData.h"
+#include "engine/render/MeshData.h"
 
 #include <cstdint>
 
-namespace engine {
+namespace game::art {
 
 /// The sea floor's relief: a smooth seeded height field over the unit square [-0.5, 0.5] in x and z.
 /// The same seed always gives the same floor.
@@ -16,7 +16,7 @@ public:
     float Height(float x, float z) const;
     /// A grid mesh of `cells` x `cells` squares over the unit square, coloured from sand in the
     /// hollows to darker rock on the crests. `cells` is clamped to [1, 512].
-    MeshData Build(int cells) const;
+    engine::MeshData Build(int cells) const;
 
     static constexpr float Relief = 0.03f;
 
@@ -26,4 +26,4 @@ private:
     uint32_t _seed;
 };
 
-} // namespace engine
+} // namespace game::art

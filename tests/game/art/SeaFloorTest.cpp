@@ -1,4 +1,4 @@
-#include "engine/backend/SeaFloor.h"
+#include "game/art/SeaFloor.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace {
 
 TEST(SeaFloor, HeightStaysWithinTheReliefAndVariesSmoothly) {
-    engine::SeaFloor floor(5);
+    game::art::SeaFloor floor(5);
     float low = 1.0f, high = -1.0f, steepest = 0.0f;
     constexpr int Steps = 200;
     for (int j = 0; j <= Steps; ++j) {
@@ -15,20 +15,20 @@ TEST(SeaFloor, HeightStaysWithinTheReliefAndVariesSmoothly) {
             float x = -0.5f + static_cast<float>(i) / Steps;
             float z = -0.5f + static_cast<float>(j) / Steps;
             float h = floor.Height(x, z);
-            ASSERT_GE(h, -engine::SeaFloor::Relief);
-            ASSERT_LE(h, engine::SeaFloor::Relief);
+            ASSERT_GE(h, -game::art::SeaFloor::Relief);
+            ASSERT_LE(h, game::art::SeaFloor::Relief);
             low = std::min(low, h);
             high = std::max(high, h);
             if (i > 0) steepest = std::max(steepest, std::abs(h - floor.Height(x - 1.0f / Steps, z)));
         }
     }
     // Real relief, and no cliffs between neighbouring samples.
-    EXPECT_GT(high - low, engine::SeaFloor::Relief * 0.5f);
-    EXPECT_LT(steepest, engine::SeaFloor::Relief * 0.2f);
+    EXPECT_GT(high - low, game::art::SeaFloor::Relief * 0.5f);
+    EXPECT_LT(steepest, game::art::SeaFloor::Relief * 0.2f);
 }
 
 TEST(SeaFloor, BuildsAGridOverTheUnitSquareFacingUp) {
-    engine::SeaFloor floor(9);
+    game::art::SeaFloor floor(9);
     const int cases[][2] = {{1, 1}, {8, 8}, {0, 1}, {-3, 1}};
     for (const auto& [asked, cells] : cases) {
         SCOPED_TRACE(asked);

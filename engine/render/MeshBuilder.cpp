@@ -1,4 +1,4 @@
-#include "engine/backend/MeshBuilder.h"
+#include "engine/render/MeshBuilder.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,7 +1,18 @@
-#include "engine/backend/MeshBuilder.h"
-#include "engine/backend/ProceduralMeshes.h"
+#include "game/art/GameMeshes.h"
 
-namespace engine::meshes {
+#include "engine/render/MeshBuilder.h"
+
+namespace game::art {
+
+using engine::MeshBuilder;
+using engine::MeshData;
+using engine::Normalized;
+using engine::Pi;
+using engine::Matrix4;
+using engine::Place;
+using engine::Quaternion;
+using engine::Vector3;
+using engine::Vector4;
 
 namespace {
 
@@ -58,4 +69,4 @@ MeshData Boat() {
     return mesh;
 }
 
-} // namespace engine::meshes
+} // namespace game::art

@@ -1,11 +1,16 @@
-#include "engine/backend/SeaFloor.h"
+#include "game/art/SeaFloor.h"
 
-#include "engine/backend/MeshBuilder.h"
+#include "engine/render/MeshBuilder.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace game::art {
+
+using engine::MeshBuilder;
+using engine::MeshData;
+using engine::Vector3;
+using engine::Vector4;
 
 namespace {
 
@@ -86,4 +91,4 @@ MeshData SeaFloor::Build(int cells) const {
     return mesh;
 }
 
-} // namespace engine
+} // namespace game::art

@@ -1,5 +1,6 @@
-#include "engine/backend/MeshBuilder.h"
-#include "engine/backend/ProceduralMeshes.h"
+#include "game/art/GameMeshes.h"
+
+#include "engine/render/MeshBuilder.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -7,7 +8,17 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine::meshes {
+namespace game::art {
+
+using engine::MeshBuilder;
+using engine::MeshData;
+using engine::Normalized;
+using engine::Pi;
+using engine::Matrix4;
+using engine::Place;
+using engine::Quaternion;
+using engine::Vector3;
+using engine::Vector4;
 
 namespace {
 
@@ -132,4 +143,4 @@ MeshData FishSpiky() {
     return mesh;
 }
 
-} // namespace engine::meshes
+} // namespace game::art

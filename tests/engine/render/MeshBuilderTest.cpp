@@ -1,4 +1,4 @@
-#include "engine/backend/MeshBuilder.h"
+#include "engine/render/MeshBuilder.h"
 
 #include <gtest/gtest.h>
 

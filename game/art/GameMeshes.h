@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/MeshData.h"
+
+#include <cstdint>
+
+// The game's own shapes, one builder each. Object units, forward +z, up +y; each fits about a
+// unit box around its origin and objects scale them.
+namespace game::art {
+
+engine::MeshData Submarine();
+engine::MeshData Boat();
+
+engine::MeshData FishSmall();
+engine::MeshData FishLong();
+engine::MeshData FishFlat();
+engine::MeshData FishBig();
+engine::MeshData FishSpiky();
+
+engine::MeshData Claw();
+engine::MeshData Station();
+engine::MeshData Wall();
+engine::MeshData Rock(uint32_t seed);
+engine::MeshData Farm();
+engine::MeshData Market();
+
+/// Recolours the vertices from `first` on by height: `below` at the mesh's lowest point to `above`
+/// at its highest (a fish's pale belly and dark back).
+void ShadeByHeight(engine::MeshData& mesh, size_t first, engine::Vector4 below, engine::Vector4 above);
+
+} // namespace game::art

@@ -1,0 +1,59 @@
+#include "game/art/MeshCatalogue.h"
+
+#include "game/art/GameMeshes.h"
+#include "game/art/SeaFloor.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace game::art {
+namespace {
+
+// The floor's grid: fine enough for its relief to read at the game's camera height.
+constexpr int FloorCells = 96;
+
+struct Shape {
+    const char* name;
+    engine::MeshData (*build)(uint32_t floorSeed);
+};
+
+constexpr Shape Shapes[] = {
+    {"submarine", [](uint32_t) { return Submarine(); }},
+    {"boat", [](uint32_t) { return Boat(); }},
+    {"fish_small", [](uint32_t) { return FishSmall(); }},
+    {"fish_long", [](uint32_t) { return FishLong(); }},
+    {"fish_flat", [](uint32_t) { return FishFlat(); }},
+    {"fish_big", [](uint32_t) { return FishBig(); }},
+    {"fish_spiky", [](uint32_t) { return FishSpiky(); }},
+    {"claw", [](uint32_t) { return Claw(); }},
+    {"station", [](uint32_t) { return Station(); }},
+    {"wall", [](uint32_t) { return Wall(); }},
+    {"rock", [](uint32_t seed) { return Rock(seed); }},
+    {"farm", [](uint32_t) { return Farm(); }},
+    {"market", [](uint32_t) { return Market(); }},
+    {"floor", [](uint32_t seed) { return SeaFloor(seed).Build(FloorCells); }},
+};
+
+} // namespace
+
+engine::MeshLibrary BuildMeshLibrary(uint32_t floorSeed) {
+    engine::MeshLibrary library;
+    for (const Shape& shape : Shapes) library.Add(shape.name, shape.build(floorSeed));
+    return library;
+}
+
+bool HasMesh(std::string_view name) {
+    const auto& primitives = engine::MeshLibrary::PrimitiveNames();
+    return std::any_of(std::begin(Shapes), std::end(Shapes), [&](const Shape& shape) { return name == shape.name; }) ||
+           std::find(primitives.begin(), primitives.end(), name) != primitives.end();
+}
+
+std::vector<std::string> MeshNames() {
+    std::vector<std::string> names(engine::MeshLibrary::PrimitiveNames().begin(),
+                                   engine::MeshLibrary::PrimitiveNames().end());
+    for (const Shape& shape : Shapes) names.emplace_back(shape.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace game::art

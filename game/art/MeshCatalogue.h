@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/MeshLibrary.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game::art {
+
+/// The seed the sea floor and the rocks are shaped from.
+inline constexpr uint32_t FloorSeed = 7;
+
+/// Every mesh the game draws: the engine's primitives and the game's own shapes, "submarine",
+/// "boat", "fish_small", "fish_long", "fish_flat", "fish_big", "fish_spiky", "claw", "station",
+/// "wall", "rock", "farm", "market" and "floor" (relief over the unit square), the floor and the
+/// rocks shaped by `floorSeed`.
+engine::MeshLibrary BuildMeshLibrary(uint32_t floorSeed = FloorSeed);
+
+/// True when BuildMeshLibrary has a mesh called `name`; content may name only these.
+bool HasMesh(std::string_view name);
+/// The names HasMesh knows, sorted, for messages.
+std::vector<std::string> MeshNames();
+
+} // namespace game::art
