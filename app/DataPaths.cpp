@@ -29,19 +29,44 @@ std::filesystem::path StorePath(const std::filesystem::path& dataDir) {
 
 std::optional<engine::PreferenceStore> OpenStore(const std::filesystem::path& dataDir, bool forWriting,
                                                  std::string& error) {
+    namespace fs = std::filesystem;
     if (dataDir.empty()) {
         error = "no data directory: pass --data-dir DIR or set DEEPHAUL_DATA_DIR";
         return std::nullopt;
     }
-    const std::filesystem::path path = StorePath(dataDir);
     std::error_code failure;
-    if (!forWriting && !std::filesystem::exists(path, failure)) return engine::PreferenceStore::InMemory();
-    std::filesystem::create_directories(dataDir, failure);
+    const fs::file_status dirStatus = fs::status(dataDir, failure);
+    if (fs::exists(dirStatus) && !fs::is_directory(dirStatus)) {
+        error = dataDir.string() + ": not a directory";
+        return std::nullopt;
+    }
+    const fs::path path = StorePath(dataDir);
+    const fs::file_status status = fs::status(path, failure);
+    if (failure && failure != std::errc::no_such_file_or_directory) {
+        error = path.string() + ": " + failure.message();
+        return std::nullopt;
+    }
+    if (!forWriting) {
+        if (!fs::exists(status)) return engine::PreferenceStore::InMemory();
+        engine::PreferenceStore store = engine::PreferenceStore::OpenReadOnly(path);
+        if (store.Access() == engine::StoreAccess::None) {
+            error = path.string() + ": cannot be read (" + store.Problem() + ")";
+            return std::nullopt;
+        }
+        return store;
+    }
+    fs::create_directories(dataDir, failure);
     if (failure) {
         error = dataDir.string() + ": cannot create the data directory (" + failure.message() + ")";
         return std::nullopt;
     }
-    return engine::PreferenceStore::Open(path);
+    engine::PreferenceStore store = engine::PreferenceStore::Open(path);
+    // Playing on from nothing would show a player with progress on disk as a new one.
+    if (store.Access() == engine::StoreAccess::None && fs::is_regular_file(path, failure)) {
+        error = path.string() + ": the progress cannot be read (" + store.Problem() + "); it is left as it is";
+        return std::nullopt;
+    }
+    return store;
 }
 
 } // namespace app

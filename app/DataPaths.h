@@ -15,9 +15,11 @@ std::filesystem::path ResolveDataDir(const std::string& option);
 /// The preference store of a data directory.
 std::filesystem::path StorePath(const std::filesystem::path& dataDir);
 
-/// Opens the store of `dataDir`. For reading only, a store that does not exist yet is an empty
-/// one in memory, so looking never creates files. Nothing, with `error` set, when the directory
-/// cannot be made.
+/// Opens the store of `dataDir`. For reading only, the file is opened read-only and never changed,
+/// and a store that does not exist yet is an empty one in memory, so looking never creates files.
+/// For writing, a store that can only be read, or a folder in the file's place, still opens (its
+/// saves fail). Nothing, with `error` set, when `dataDir` is no directory or cannot be made, or a
+/// store file is there but nothing of it can be read.
 std::optional<engine::PreferenceStore> OpenStore(const std::filesystem::path& dataDir, bool forWriting,
                                                  std::string& error);
 

@@ -40,6 +40,7 @@ public:
     const game::World& world() const { return _world; }
     const game::PlayTally& tally() const { return *_tally; }
     engine::LocalHaptics& haptics() { return _haptics; }
+    const engine::PreferenceStore& store() const { return *_store; }
     const game::PlayerStatsData& Record() const;
     /// Plays `seconds` of game time in frames of 1/60 s, as a headless run does; returns the frames.
     int64_t PlayFor(double seconds);

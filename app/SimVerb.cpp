@@ -43,7 +43,8 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
     const int32_t accountLevel = record.AccountLevel();
     const uint64_t exp = record.CurrencyAmount(game::CurrencyEnum::Exp);
     const uint64_t soft = record.CurrencyAmount(game::CurrencyEnum::Soft);
-    if (!session->Close()) return Fail("the store could not be saved");
+    // A store that cannot be written does not cost the report: it is printed, then the failure.
+    const bool saved = session->Close();
 
     std::printf("game_seconds: %.2f\n", gameSeconds);
     std::printf("frames: %lld\n", static_cast<long long>(frames));
@@ -57,6 +58,8 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
     std::printf("bites: %lld\n", static_cast<long long>(tally.Bites()));
     std::printf("errors: %lld\n", static_cast<long long>(errors));
     std::printf("sim_speed: %.1f\n", wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0);
+    std::fflush(stdout);
+    if (!saved) return Fail(session->store().Path().string() + ": the progress could not be saved");
     return 0;
 }
 

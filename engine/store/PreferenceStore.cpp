@@ -1,16 +1,12 @@
 #include "engine/store/PreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/SqliteStatement.h"
+#include "engine/store/StoreFile.h"
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -18,343 +14,139 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// "DHPS" in ASCII: marks a SQLite file as Deep Haul's preference store.
-constexpr int32_t ApplicationId = 0x44485053;
-constexpr int32_t SchemaVersion = 1;
-// A `deephaul prefs` run may hold the write lock briefly while the game saves.
-constexpr int BusyTimeoutMilliseconds = 250;
-constexpr int MaxAsideNumber = 10000;
-
-constexpr const char* CreateTableSql = "CREATE TABLE IF NOT EXISTS preferences ("
-                                       "key TEXT PRIMARY KEY NOT NULL, "
-                                       "kind INTEGER NOT NULL, "
-                                       // No declared type: the value keeps its storage class
-                                       // exactly (a REAL column would store -0.0 as integer 0).
-                                       "value NOT NULL)";
-
-// A prepared statement that finalizes itself. Every statement with outside data binds it.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) : _status(sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr)) {}
-    ~Statement() { sqlite3_finalize(_stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool Ok() const { return _status == SQLITE_OK; }
-    int Status() const { return _status; }
-    sqlite3_stmt* Get() const { return _stmt; }
-
-    void BindText(int index, std::string_view text) {
-        // A null pointer would bind SQL NULL instead of an empty text.
-        const char* data = text.data() != nullptr ? text.data() : "";
-        if (Ok()) _status = sqlite3_bind_text64(_stmt, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    }
-    void BindInt(int index, int64_t value) {
-        if (Ok()) _status = sqlite3_bind_int64(_stmt, index, value);
-    }
-    void BindDouble(int index, double value) {
-        if (Ok()) _status = sqlite3_bind_double(_stmt, index, value);
-    }
-
-    // SQLITE_ROW while rows come, SQLITE_DONE at the end, an error code otherwise.
-    int Step() {
-        if (!Ok()) return _status;
-        int rc = sqlite3_step(_stmt);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) _status = rc;
-        return rc;
-    }
-    // Runs to the end; SQLITE_OK or the error.
-    int Run() {
-        int rc = SQLITE_ROW;
-        while (rc == SQLITE_ROW) rc = Step();
-        return rc == SQLITE_DONE ? SQLITE_OK : rc;
-    }
-    void Reset() {
-        sqlite3_reset(_stmt);
-        sqlite3_clear_bindings(_stmt);
-    }
-
-private:
-    sqlite3_stmt* _stmt = nullptr;
-    int _status;
-};
-
-int Run(sqlite3* db, const char* sql) {
-    Statement statement(db, sql);
-    return statement.Run();
-}
-
-int QueryInt(sqlite3* db, const char* sql, int64_t& out) {
-    Statement statement(db, sql);
-    int rc = statement.Step();
-    if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? SQLITE_ERROR : rc;
-    out = sqlite3_column_int64(statement.Get(), 0);
-    return statement.Run();
-}
-
-int QueryText(sqlite3* db, const char* sql, std::string& out) {
-    Statement statement(db, sql);
-    int rc = statement.Step();
-    if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? SQLITE_ERROR : rc;
-    const unsigned char* text = sqlite3_column_text(statement.Get(), 0);
-    out = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-    return statement.Run();
-}
-
-std::string_view ColumnText(sqlite3_stmt* stmt, int column) {
-    const unsigned char* text = sqlite3_column_text(stmt, column);
-    if (text == nullptr) return {};
-    return {reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, column))};
-}
-
-bool IsExactFloat(double value) {
-    if (std::isnan(value)) return false;
-    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) return false;
-    return static_cast<double>(static_cast<float>(value)) == value;
-}
-
-// Turns one stored row into a value; nothing when the kind and the stored value disagree.
-std::optional<PreferenceValue> ReadValue(sqlite3_stmt* stmt) {
-    int64_t kind = sqlite3_column_int64(stmt, 1);
-    int type = sqlite3_column_type(stmt, 2);
-    if (kind == static_cast<int64_t>(PreferenceKind::Int) && type == SQLITE_INTEGER) {
-        int64_t value = sqlite3_column_int64(stmt, 2);
-        if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return {};
-        return PreferenceValue(static_cast<int32_t>(value));
-    }
-    if (kind == static_cast<int64_t>(PreferenceKind::Float) && type == SQLITE_FLOAT) {
-        double value = sqlite3_column_double(stmt, 2);
-        if (!IsExactFloat(value)) return {};
-        return PreferenceValue(static_cast<float>(value));
-    }
-    if (kind == static_cast<int64_t>(PreferenceKind::String) && type == SQLITE_TEXT) {
-        return PreferenceValue(std::string(ColumnText(stmt, 2)));
-    }
-    return {};
-}
+using namespace store_sql;
 
 PreferenceKind KindOfValue(const PreferenceValue& value) {
     switch (value.index()) {
-    case 0: return PreferenceKind::Int;
-    case 1: return PreferenceKind::Float;
-    default: return PreferenceKind::String;
+    case 0:
+        return PreferenceKind::Int;
+    case 1:
+        return PreferenceKind::Float;
+    default:
+        return PreferenceKind::String;
     }
 }
 
 const char* KindName(PreferenceKind kind) {
     switch (kind) {
-    case PreferenceKind::Int: return "an integer";
-    case PreferenceKind::Float: return "a float";
-    case PreferenceKind::String: return "a text";
+    case PreferenceKind::Int:
+        return "an integer";
+    case PreferenceKind::Float:
+        return "a float";
+    case PreferenceKind::String:
+        return "a text";
     }
     return "?";
 }
 
-enum class OpenOutcome {
-    Ready,       // Open, ours, loaded.
-    NotOurs,     // Exists but cannot be read as our store: move it aside.
-    Unavailable, // Busy, out of memory or cannot be created: leave the file alone.
-};
-
-struct OpenResult {
-    OpenOutcome outcome;
-    std::string reason;
-};
-
-OpenOutcome Classify(int rc) {
-    switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_INTERRUPT: return OpenOutcome::Unavailable;
-    default: return OpenOutcome::NotOurs;
-    }
-}
-
-// Opens, validates and loads the file. On success `dbOut` owns the connection.
-OpenResult OpenDatabase(const fs::path& path, sqlite3*& dbOut, std::map<std::string, PreferenceValue, std::less<>>& values) {
-    sqlite3* db = nullptr;
-    auto fail = [&db](int rc) {
-        OpenResult result{Classify(rc), db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
-        sqlite3_close(db);
-        return result;
-    };
-    auto notOurs = [&db](std::string reason) {
-        sqlite3_close(db);
-        return OpenResult{OpenOutcome::NotOurs, std::move(reason)};
-    };
-
-    // The path is absolute, so SQLite never reads it as ":memory:" or a "file:" URI.
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
-    sqlite3_busy_timeout(db, BusyTimeoutMilliseconds);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-
-    // Only reads until the file is known to be ours, so a foreign file is moved aside unchanged.
-    int64_t applicationId = 0;
-    int64_t version = 0;
-    int64_t objects = 0;
-    if ((rc = QueryInt(db, "PRAGMA application_id", applicationId)) != SQLITE_OK) return fail(rc);
-    if ((rc = QueryInt(db, "PRAGMA user_version", version)) != SQLITE_OK) return fail(rc);
-    if ((rc = QueryInt(db, "SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK) return fail(rc);
-    bool fresh = applicationId == 0 && version == 0 && objects == 0;
-    if (!fresh && applicationId != ApplicationId) {
-        return notOurs("application id " + std::to_string(applicationId) + ", expected " + std::to_string(ApplicationId));
-    }
-    if (!fresh && version != SchemaVersion) {
-        return notOurs("schema version " + std::to_string(version) + ", expected " + std::to_string(SchemaVersion));
-    }
-
-    // The journal mode cannot change inside a transaction, so it comes before the set-up.
-    std::string mode;
-    if ((rc = QueryText(db, "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK) return fail(rc);
-    if (mode != "wal") {
-        Log::Warning("PreferenceStore: '" + path.string() + "' stays in journal mode '" + mode +
-                     "' (WAL unavailable); saves are still atomic");
-    }
-    if (fresh) {
-        // Another process may set up the same new file at once; IF NOT EXISTS makes that harmless.
-        const std::string markSql = "PRAGMA application_id = " + std::to_string(ApplicationId);
-        const std::string versionSql = "PRAGMA user_version = " + std::to_string(SchemaVersion);
-        if ((rc = Run(db, "BEGIN IMMEDIATE")) != SQLITE_OK || (rc = Run(db, CreateTableSql)) != SQLITE_OK ||
-            (rc = Run(db, markSql.c_str())) != SQLITE_OK || (rc = Run(db, versionSql.c_str())) != SQLITE_OK ||
-            (rc = Run(db, "COMMIT")) != SQLITE_OK) {
-            return fail(rc);
-        }
-    }
-
-    std::string check;
-    if ((rc = QueryText(db, "PRAGMA quick_check", check)) != SQLITE_OK) return fail(rc);
-    if (check != "ok") return notOurs("integrity check: " + check);
-
-    std::map<std::string, PreferenceValue, std::less<>> loaded;
-    Statement select(db, "SELECT key, kind, value FROM preferences");
-    while ((rc = select.Step()) == SQLITE_ROW) {
-        std::string key(ColumnText(select.Get(), 0));
-        std::optional<PreferenceValue> value = ReadValue(select.Get());
-        if (!value) {
-            Log::Warning("PreferenceStore: '" + path.string() + "': entry '" + key +
-                         "' has a value that does not match its kind; ignoring it");
-            continue;
-        }
-        loaded.emplace(std::move(key), std::move(*value));
-    }
-    if (rc != SQLITE_DONE) return fail(rc);
-
-    values = std::move(loaded);
-    dbOut = db;
-    return {OpenOutcome::Ready, {}};
-}
-
-// Renames `from` to `to` unless `to` exists. False with errno EEXIST when it does.
-bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // The file system cannot refuse to replace: check first, at the cost of a small race.
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(to, ec))) {
-        errno = EEXIST;
-        return false;
-    }
-    return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-// Moves the file and its SQLite side files to the first free `<path>.corrupt-<N>`; the aside
-// path, or nothing (with `error` set) when the file could not be moved.
-std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
-    for (int number = 1; number <= MaxAsideNumber; ++number) {
-        fs::path aside = path;
-        aside += ".corrupt-" + std::to_string(number);
-        if (!RenameNoReplace(path, aside)) {
-            if (errno == EEXIST) continue;
-            error = std::strerror(errno);
-            return {};
-        }
-        // A stale write-ahead log left beside the new file would be replayed into it, so the side
-        // files go with the file they belong to.
-        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-            fs::path side = path;
-            side += suffix;
-            std::error_code ec;
-            if (!fs::exists(fs::symlink_status(side, ec))) continue;
-            fs::path sideAside = aside;
-            sideAside += suffix;
-            if (!RenameNoReplace(side, sideAside)) {
-                error = "moved the file to '" + aside.string() + "' but not its side file '" + side.string() +
-                        "': " + std::strerror(errno);
-                return {};
-            }
-        }
-        return aside;
-    }
-    error = "no free name up to .corrupt-" + std::to_string(MaxAsideNumber);
-    return {};
+// 1, 10, 100, ...: the failures in a row worth another line in the log.
+bool IsPowerOfTen(int64_t count) {
+    while (count >= 10 && count % 10 == 0)
+        count /= 10;
+    return count == 1;
 }
 
 } // namespace
 
-PreferenceStore PreferenceStore::Open(const std::filesystem::path& path) {
+PreferenceStore PreferenceStore::Unusable(fs::path path, StoreAccess access, std::string problem) {
     PreferenceStore store;
-    store._fileBacked = true;
-    if (!Log::Assert(!path.empty(), "PreferenceStore::Open: empty path; keeping preferences in memory")) return store;
-
-    std::error_code ec;
-    store._path = fs::absolute(path, ec);
-    if (!ec && store._path.has_parent_path()) fs::create_directories(store._path.parent_path(), ec);
-    if (ec) {
-        Log::Error("PreferenceStore: cannot create the folder of '" + path.string() + "' (" + ec.message() +
-                   "); keeping preferences in memory, saves will fail");
-        return store;
-    }
-
-    // Only a file is ever moved aside: a folder given by mistake (say, the data folder) stays put.
-    fs::file_status status = fs::status(store._path, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        Log::Error("PreferenceStore: '" + store._path.string() +
-                   "' is not a file; keeping preferences in memory, saves will fail");
-        return store;
-    }
-
-    OpenResult result = OpenDatabase(store._path, store._db, store._values);
-    if (result.outcome == OpenOutcome::Ready) return store;
-    bool exists = fs::exists(fs::symlink_status(store._path, ec));
-    if (result.outcome == OpenOutcome::Unavailable || !exists) {
-        Log::Error("PreferenceStore: cannot open '" + store._path.string() + "' (" + result.reason +
-                   "); keeping preferences in memory, saves will fail");
-        return store;
-    }
-
-    std::string moveError;
-    std::optional<fs::path> aside = MoveAside(store._path, moveError);
-    if (!aside) {
-        Log::Error("PreferenceStore: '" + store._path.string() + "' is not a readable preference store (" +
-                   result.reason + ") and could not be moved aside (" + moveError +
-                   "); keeping preferences in memory, saves will fail");
-        return store;
-    }
-    Log::Error("PreferenceStore: '" + store._path.string() + "' is not a readable preference store (" +
-               result.reason + "); moved it to '" + aside->string() + "' and starting empty");
-
-    result = OpenDatabase(store._path, store._db, store._values);
-    if (result.outcome != OpenOutcome::Ready) {
-        Log::Error("PreferenceStore: cannot create a new store at '" + store._path.string() + "' (" + result.reason +
-                   "); keeping preferences in memory, saves will fail");
-    }
+    store._path = std::move(path);
+    store._access = access;
+    store._problem = std::move(problem);
     return store;
 }
 
-PreferenceStore PreferenceStore::InMemory() { return PreferenceStore(); }
+PreferenceStore PreferenceStore::Open(const fs::path& path) {
+    if (!Log::Assert(!path.empty(), "PreferenceStore::Open: empty path; keeping preferences in memory")) {
+        return Unusable({}, StoreAccess::None, "no path given");
+    }
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    if (!ec && absolute.has_parent_path()) fs::create_directories(absolute.parent_path(), ec);
+    if (ec) {
+        Log::Error("PreferenceStore: cannot create the folder of '" + path.string() + "' (" + ec.message() +
+                   "); keeping preferences in memory, saves will fail");
+        return Unusable(path, StoreAccess::None, "cannot create its folder: " + ec.message());
+    }
+    // Only a file is ever moved aside: a folder given by mistake (say, the data folder) stays put.
+    const fs::file_status status = fs::status(absolute, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        Log::Error("PreferenceStore: '" + absolute.string() +
+                   "' is not a file; keeping preferences in memory, saves will fail");
+        return Unusable(std::move(absolute), StoreAccess::None, "not a file");
+    }
 
-PreferenceStore::~PreferenceStore() { Close(); }
+    store_file::Connection connection = store_file::Connect(absolute, store_file::Mode::ReadWrite);
+    if (connection.outcome == store_file::Outcome::Damaged) {
+        std::string moveError;
+        const std::optional<fs::path> aside = store_file::MoveAside(absolute, moveError);
+        if (!aside) {
+            Log::Error("PreferenceStore: '" + absolute.string() + "' is not a readable preference store (" +
+                       connection.reason + ") and could not be moved aside (" + moveError +
+                       "); keeping preferences in memory, saves will fail");
+            return Unusable(std::move(absolute), StoreAccess::None, connection.reason);
+        }
+        Log::Error("PreferenceStore: '" + absolute.string() + "' is not a readable preference store (" +
+                   connection.reason + "); moved it to '" + aside->string() + "' and starting empty");
+        connection = store_file::Connect(absolute, store_file::Mode::ReadWrite);
+    }
+    if (connection.outcome == store_file::Outcome::Ready) {
+        PreferenceStore store;
+        store._db = connection.db;
+        store._path = std::move(absolute);
+        store._access = StoreAccess::ReadWrite;
+        store._values = std::move(connection.values);
+        return store;
+    }
+
+    // The file cannot be written now; what it holds may still be read, and it is left untouched.
+    const std::string writeProblem = connection.reason;
+    if (fs::is_regular_file(absolute, ec)) {
+        connection = store_file::Connect(absolute, store_file::Mode::ReadOnly);
+        if (connection.outcome == store_file::Outcome::Ready) {
+            Log::Error("PreferenceStore: '" + absolute.string() + "' can be read but not written (" + writeProblem +
+                       "); using what it holds, saves will fail");
+            PreferenceStore store = Unusable(std::move(absolute), StoreAccess::ReadOnly, writeProblem);
+            store._values = std::move(connection.values);
+            return store;
+        }
+    }
+    Log::Error("PreferenceStore: cannot open '" + absolute.string() + "' (" + writeProblem +
+               "); the file is left as it is, keeping preferences in memory, saves will fail");
+    return Unusable(std::move(absolute), StoreAccess::None, writeProblem);
+}
+
+PreferenceStore PreferenceStore::OpenReadOnly(const fs::path& path) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    if (ec || !fs::is_regular_file(absolute, ec)) {
+        return Unusable(std::move(absolute), StoreAccess::None,
+                        fs::exists(absolute, ec) ? "not a file" : "no such file");
+    }
+    store_file::Connection connection = store_file::Connect(absolute, store_file::Mode::ReadOnly);
+    if (connection.outcome != store_file::Outcome::Ready) {
+        const std::string problem = connection.outcome == store_file::Outcome::Damaged
+                                        ? "not a readable preference store: " + connection.reason
+                                        : connection.reason;
+        return Unusable(std::move(absolute), StoreAccess::None, problem);
+    }
+    PreferenceStore store = Unusable(std::move(absolute), StoreAccess::ReadOnly, "opened for reading only");
+    store._values = std::move(connection.values);
+    return store;
+}
+
+PreferenceStore PreferenceStore::InMemory() {
+    return PreferenceStore();
+}
+
+PreferenceStore::~PreferenceStore() {
+    Close();
+}
 
 PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept
-    : _db(std::exchange(other._db, nullptr)),
-      _path(std::move(other._path)),
-      _fileBacked(other._fileBacked),
-      _clearFile(other._clearFile),
-      _values(std::move(other._values)),
+    : _db(std::exchange(other._db, nullptr)), _path(std::move(other._path)), _access(other._access),
+      _problem(std::move(other._problem)), _failedSaves(other._failedSaves),
+      _lastFailure(std::move(other._lastFailure)), _clearFile(other._clearFile), _values(std::move(other._values)),
       _changedKeys(std::move(other._changedKeys)) {}
 
 PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
@@ -362,7 +154,10 @@ PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
     Close();
     _db = std::exchange(other._db, nullptr);
     _path = std::move(other._path);
-    _fileBacked = other._fileBacked;
+    _access = other._access;
+    _problem = std::move(other._problem);
+    _failedSaves = other._failedSaves;
+    _lastFailure = std::move(other._lastFailure);
     _clearFile = other._clearFile;
     _values = std::move(other._values);
     _changedKeys = std::move(other._changedKeys);
@@ -423,7 +218,9 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return std::string(defaultValue);
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
 
 std::optional<PreferenceKind> PreferenceStore::KindOf(std::string_view key) const {
     auto it = _values.find(key);
@@ -448,20 +245,24 @@ void PreferenceStore::DeleteAll() {
 std::vector<PreferenceEntry> PreferenceStore::Entries() const {
     std::vector<PreferenceEntry> entries;
     entries.reserve(_values.size());
-    for (const auto& [key, value] : _values) entries.push_back({key, KindOfValue(value), value});
+    for (const auto& [key, value] : _values)
+        entries.push_back({key, KindOfValue(value), value});
     return entries;
 }
 
-bool PreferenceStore::HasUnsavedChanges() const { return _clearFile || !_changedKeys.empty(); }
+bool PreferenceStore::HasUnsavedChanges() const {
+    return _clearFile || !_changedKeys.empty();
+}
 
 bool PreferenceStore::Save() {
-    if (!_fileBacked) {
+    if (_access == StoreAccess::Memory) {
         _changedKeys.clear();
         _clearFile = false;
         return true;
     }
-    if (_db == nullptr) {
-        Log::Error("PreferenceStore: cannot save, '" + _path.string() + "' could not be opened; changes stay in memory");
+    if (_access != StoreAccess::ReadWrite) {
+        ReportSaveFailure(_access == StoreAccess::ReadOnly ? "the file can only be read: " + _problem
+                                                           : "the file could not be opened: " + _problem);
         return false;
     }
     if (!HasUnsavedChanges()) return true;
@@ -469,12 +270,27 @@ bool PreferenceStore::Save() {
     std::string error;
     if (!WriteChanges(error)) {
         if (sqlite3_get_autocommit(_db) == 0) Run(_db, "ROLLBACK");
-        Log::Error("PreferenceStore: saving '" + _path.string() + "' failed (" + error + "); changes stay in memory");
+        ReportSaveFailure(error);
         return false;
     }
+    if (_failedSaves > 0) {
+        Log::Warning("PreferenceStore: saved '" + _path.string() + "' again after " + std::to_string(_failedSaves) +
+                     " failed saves");
+    }
+    _failedSaves = 0;
+    _lastFailure.clear();
     _changedKeys.clear();
     _clearFile = false;
     return true;
+}
+
+void PreferenceStore::ReportSaveFailure(const std::string& reason) {
+    ++_failedSaves;
+    if (reason == _lastFailure && !IsPowerOfTen(_failedSaves)) return;
+    _lastFailure = reason;
+    std::string text = "PreferenceStore: cannot save '" + _path.string() + "' (" + reason + "); changes stay in memory";
+    if (_failedSaves > 1) text += " (" + std::to_string(_failedSaves) + " failed saves in a row)";
+    Log::Error(text);
 }
 
 bool PreferenceStore::WriteChanges(std::string& error) {

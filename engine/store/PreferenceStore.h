@@ -20,6 +20,14 @@ enum class PreferenceKind : int32_t { Int = 1, Float = 2, String = 3 };
 /// A stored value: exactly one of a 32-bit integer, a float or a UTF-8 text.
 using PreferenceValue = std::variant<int32_t, float, std::string>;
 
+/// What a store can do with its file.
+enum class StoreAccess {
+    Memory,    ///< no file at all (`InMemory`): saves succeed without writing
+    ReadWrite, ///< the file was read and saves reach it
+    ReadOnly,  ///< the file was read, but it cannot be written: every save fails
+    None,      ///< nothing could be read (see `Problem`): the store starts empty and every save fails
+};
+
 /// One entry as `PreferenceStore::Entries` lists it.
 struct PreferenceEntry {
     std::string key;
@@ -32,11 +40,17 @@ struct PreferenceEntry {
 /// on destruction: a store dropped without `Save` leaves the file as it was. Main thread only.
 class PreferenceStore {
 public:
-    /// Opens the store file at `path`, creating the file and its parent folders if missing. A file
-    /// that is not a readable store of ours is moved aside to `<path>.corrupt-<N>` (logged as an
-    /// error) and the store starts empty; if no file can be used, the store keeps values in memory
-    /// and every `Save` fails. Never throws.
+    /// Opens the store file at `path` for reading and writing, creating the file and its parent
+    /// folders if missing. Only a file SQLite reports as not a database or as malformed is moved
+    /// aside, to `<path>.corrupt-<N>`, and the store starts empty. Any other failure (the file or
+    /// its folder cannot be written, no file handles, a full disk, another program's database, a
+    /// later version's store, a folder in its place) leaves the file exactly as it is: the store
+    /// holds what could be read (`ReadOnly`) or nothing (`None`) and every `Save` fails. Each
+    /// outcome but a clean open is logged as an error. Never throws.
     static PreferenceStore Open(const std::filesystem::path& path);
+    /// Reads the store file at `path` without creating, setting up, moving or changing anything;
+    /// every `Save` fails. `None` when the file is missing or cannot be read. Never throws.
+    static PreferenceStore OpenReadOnly(const std::filesystem::path& path);
     /// A store that never touches disk; `Save` succeeds without writing anything.
     static PreferenceStore InMemory();
 
@@ -71,22 +85,34 @@ public:
     /// Every entry, ordered by key (bytewise).
     std::vector<PreferenceEntry> Entries() const;
 
-    /// Writes every change since the last successful save in one transaction. Returns false and
-    /// logs an error on failure; the changes stay pending so a later `Save` can retry.
+    /// Writes every change since the last successful save in one transaction. Returns false on
+    /// failure and the changes stay pending so a later `Save` can retry. A failure is logged as an
+    /// error the first time, when its reason changes, and then only at the 10th, 100th, 1000th...
+    /// failure in a row, so a game that saves often does not flood the log; the first success
+    /// after failures says so with a warning.
     bool Save();
     /// True when there are sets or deletes that `Save` has not written yet.
     bool HasUnsavedChanges() const;
     /// The absolute path of the store file; empty for an in-memory store.
     const std::filesystem::path& Path() const { return _path; }
+    /// What the store can do with its file.
+    StoreAccess Access() const { return _access; }
+    /// Why the file cannot be read or written; empty for `Memory` and `ReadWrite`.
+    const std::string& Problem() const { return _problem; }
 
 private:
     PreferenceStore() = default;
+    static PreferenceStore Unusable(std::filesystem::path path, StoreAccess access, std::string problem);
     bool WriteChanges(std::string& error);
+    void ReportSaveFailure(const std::string& reason);
     void Close();
 
-    sqlite3* _db = nullptr;
+    sqlite3* _db = nullptr; // open exactly while _access is ReadWrite
     std::filesystem::path _path;
-    bool _fileBacked = false; // Opened on a path: Save must reach the file (fails while _db is null).
+    StoreAccess _access = StoreAccess::Memory;
+    std::string _problem;
+    int64_t _failedSaves = 0; // failed saves in a row
+    std::string _lastFailure; // reason of the last failure logged
     bool _clearFile = false;  // DeleteAll since the last save.
     std::map<std::string, PreferenceValue, std::less<>> _values;
     std::set<std::string, std::less<>> _changedKeys; // Set or deleted since the last save.

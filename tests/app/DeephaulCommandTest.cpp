@@ -12,11 +12,13 @@ namespace {
 
 class DeephaulCommand : public testing::Test {
 protected:
-    testsupport::CommandResult Run(const std::string& arguments) {
+    // Runs the command with `arguments` and the data directory `dataDir`.
+    testsupport::CommandResult RunIn(const std::filesystem::path& dataDir, const std::string& arguments) {
         return testsupport::RunCommand(std::string(DEEPHAUL_BINARY) + " " + arguments + " --data-dir '" +
-                                           dir.Path().string() + "'",
+                                           dataDir.string() + "'",
                                        dir.Path() / "stderr.txt");
     }
+    testsupport::CommandResult Run(const std::string& arguments) { return RunIn(dir.Path(), arguments); }
     static std::vector<std::string> Lines(const std::string& text) {
         std::vector<std::string> lines;
         std::istringstream stream(text);
@@ -25,6 +27,12 @@ protected:
         return lines;
     }
     void WriteFile(const std::string& name, const std::string& text) { std::ofstream(dir.Path() / name) << text; }
+    static std::string ReadFile(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
 
     testsupport::TempDir dir;
 };
@@ -144,6 +152,40 @@ TEST_F(DeephaulCommand, SimWithoutFreshCarriesProgressInTheStore) {
     ASSERT_EQ(Run("sim --minutes 0.5").status, 0);
     const std::string saved = Run("save show").out;
     EXPECT_EQ(saved.find(R"("Soft":0,)"), std::string::npos) << saved;
+}
+
+TEST_F(DeephaulCommand, LookingAtAStoreThatCannotBeReadFailsAndChangesNothing) {
+    WriteFile("not-a-dir", "a file given as the data directory");
+    for (const char* verb : {"save show", "prefs list", "prefs get KEY"}) {
+        SCOPED_TRACE(verb);
+        const auto result = RunIn(dir.Path() / "not-a-dir", verb);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("not a directory"), std::string::npos) << result.err;
+    }
+
+    const std::filesystem::path data = dir.Path() / "damaged";
+    std::filesystem::create_directories(data);
+    const std::string garbage(5000, '\x7f');
+    std::ofstream(data / "prefs.sqlite", std::ios::binary) << garbage;
+    for (const char* verb : {"save show", "prefs list"}) {
+        SCOPED_TRACE(verb);
+        const auto result = RunIn(data, verb);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("not a readable preference store"), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(ReadFile(data / "prefs.sqlite"), garbage);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data), {}), 1) << "nothing moved aside or added";
+}
+
+TEST_F(DeephaulCommand, SimOnAStoreThatCannotBeWrittenStillReportsAndSaysSoSparingly) {
+    const std::filesystem::path data = dir.Path() / "blocked";
+    std::filesystem::create_directories(data / "prefs.sqlite" / "inside");
+    const auto result = RunIn(data, "sim --minutes 1");
+    EXPECT_EQ(result.status, 1) << "the progress was not saved";
+    EXPECT_EQ(Lines(result.out).size(), 12u) << result.out;
+    EXPECT_LE(std::count(result.err.begin(), result.err.end(), '\n'), 4) << result.err;
+    EXPECT_NE(result.err.find("could not be saved"), std::string::npos) << result.err;
+    EXPECT_TRUE(std::filesystem::is_directory(data / "prefs.sqlite" / "inside"));
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "engine/store/PreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "tests/engine/store/FaultVfs.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -51,10 +53,14 @@ struct LogCapture {
 // A connection of the test's own, as another program (or the sqlite3 tool) would open the file.
 class RawDatabase {
 public:
-    RawDatabase(const fs::path& file, int flags) { EXPECT_EQ(sqlite3_open_v2(file.c_str(), &_db, flags, nullptr), SQLITE_OK); }
+    RawDatabase(const fs::path& file, int flags) {
+        EXPECT_EQ(sqlite3_open_v2(file.c_str(), &_db, flags, nullptr), SQLITE_OK);
+    }
     ~RawDatabase() { sqlite3_close(_db); }
 
-    void Exec(const char* sql) { EXPECT_EQ(sqlite3_exec(_db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(_db); }
+    void Exec(const char* sql) {
+        EXPECT_EQ(sqlite3_exec(_db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(_db);
+    }
 
     // First column of the first row as text ("" when there is no row).
     std::string Text(const char* sql) {
@@ -136,7 +142,8 @@ TEST_F(PreferenceStore, ValuesAreReadableAtOnceButReachTheFileOnlyAtSave) {
 
 TEST_F(PreferenceStore, EveryKindRoundTripsExactly) {
     std::string allBytes; // every byte but NUL, so also text that is not valid UTF-8
-    for (int byte = 1; byte < 256; ++byte) allBytes += static_cast<char>(byte);
+    for (int byte = 1; byte < 256; ++byte)
+        allBytes += static_cast<char>(byte);
     const std::vector<std::pair<std::string, PreferenceValue>> cases = {
         {"int.min", std::numeric_limits<int32_t>::min()},
         {"int.max", std::numeric_limits<int32_t>::max()},
@@ -305,40 +312,30 @@ TEST_F(PreferenceStore, EntryThatDoesNotMatchItsKindIsIgnoredWithAWarning) {
     EXPECT_EQ(store.GetInt("good", 0), 1);
 }
 
-// Each writes a file at the path that must not be taken for a store of ours.
-struct UnreadableCase {
+// Writes a store of ours holding "level" = 7.
+void WriteGoodStore(const fs::path& file) {
+    Store store = Store::Open(file);
+    store.SetInt("level", 7);
+    ASSERT_TRUE(store.Save());
+}
+
+// Each writes a file at the path that SQLite itself reports as not a database or malformed.
+struct DamagedCase {
     const char* name;
     void (*write)(const fs::path& file);
 };
 
-const UnreadableCase UnreadableCases[] = {
+const DamagedCase DamagedCases[] = {
     {"garbage",
      [](const fs::path& file) {
          std::string bytes;
-         for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 7919) % 251);
+         for (int i = 0; i < 5000; ++i)
+             bytes += static_cast<char>((i * 7919) % 251);
          WriteBytes(file, bytes);
-     }},
-    {"foreign database",
-     [](const fs::path& file) {
-         RawDatabase foreign(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-         foreign.Exec("CREATE TABLE players (name TEXT, score INTEGER); INSERT INTO players VALUES ('ann', 3)");
-     }},
-    {"store of a later version",
-     [](const fs::path& file) {
-         {
-             Store store = Store::Open(file);
-             store.SetInt("a", 1);
-             ASSERT_TRUE(store.Save());
-         }
-         RawDatabase(file, SQLITE_OPEN_READWRITE).Exec("PRAGMA user_version = 2");
      }},
     {"damaged key index",
      [](const fs::path& file) {
-         {
-             Store store = Store::Open(file);
-             store.SetInt("a", 1);
-             ASSERT_TRUE(store.Save());
-         }
+         WriteGoodStore(file);
          // Page 3 is the index of the primary key: reading the table alone would not notice, but
          // every later save would fail on it.
          std::string bytes = ReadBytes(file);
@@ -348,22 +345,23 @@ const UnreadableCase UnreadableCases[] = {
      }},
 };
 
-TEST_F(PreferenceStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
-    for (const UnreadableCase& unreadable : UnreadableCases) {
-        SCOPED_TRACE(unreadable.name);
-        const fs::path file = _dir / unreadable.name / "prefs.db";
+TEST_F(PreferenceStore, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+    for (const DamagedCase& damaged : DamagedCases) {
+        SCOPED_TRACE(damaged.name);
+        const fs::path file = _dir / damaged.name / "prefs.db";
         // The second round finds the first aside name taken and uses the next.
         for (int round = 1; round <= 2; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
             fs::create_directories(file.parent_path());
             fs::remove(file);
-            unreadable.write(file);
+            damaged.write(file);
             const std::string original = ReadBytes(file);
             const fs::path aside = file.string() + ".corrupt-" + std::to_string(round);
 
             LogCapture log;
             Store store = Store::Open(file);
             EXPECT_TRUE(log.Has(LogType::Error, file.string() + "'", aside.string()));
+            EXPECT_EQ(store.Access(), engine::StoreAccess::ReadWrite);
             EXPECT_TRUE(store.Entries().empty());
             EXPECT_TRUE(ReadBytes(aside) == original) << "the file moved aside must keep its bytes";
             EXPECT_FALSE(fs::exists(aside.string() + "-wal"));
@@ -374,6 +372,152 @@ TEST_F(PreferenceStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         }
         EXPECT_TRUE(fs::exists(file.string() + ".corrupt-1"));
     }
+}
+
+// Files that SQLite reads well but that are not ours to use: they stay where they are, untouched.
+TEST_F(PreferenceStore, ForeignDatabaseAndLaterVersionAreLeftAsTheyAre) {
+    struct Case {
+        const char* name;
+        void (*write)(const fs::path& file);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"foreign database",
+         [](const fs::path& file) {
+             RawDatabase foreign(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+             foreign.Exec("CREATE TABLE players (name TEXT, score INTEGER); INSERT INTO players VALUES ('ann', 3)");
+         },
+         "another program's database"},
+        {"store of a later version",
+         [](const fs::path& file) {
+             WriteGoodStore(file);
+             RawDatabase(file, SQLITE_OPEN_READWRITE).Exec("PRAGMA user_version = 2");
+         },
+         "schema version 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = _dir / c.name / "prefs.db";
+        fs::create_directories(file.parent_path());
+        c.write(file);
+        const std::string original = ReadBytes(file);
+
+        LogCapture log;
+        Store store = Store::Open(file);
+        EXPECT_EQ(store.Access(), engine::StoreAccess::None);
+        EXPECT_NE(store.Problem().find(c.reason), std::string::npos) << store.Problem();
+        EXPECT_TRUE(log.Has(LogType::Error, file.string(), "left as it is"));
+        store.SetInt("a", 1);
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(ReadBytes(file), original);
+        EXPECT_FALSE(fs::exists(file.string() + ".corrupt-1"));
+    }
+}
+
+// Machine conditions that say nothing about the file: it is never moved or changed, what can be
+// read is used, and the failing saves are reported now and then rather than every time.
+TEST_F(PreferenceStore, FailuresOfTheMachineLeaveTheFileAndReportSavesSparingly) {
+    struct Case {
+        const char* name;
+        bool rollbackJournal;
+        bool testsupport::FaultVfs::*fault;
+        engine::StoreAccess access;
+    };
+    const Case cases[] = {
+        {"folder cannot be written", false, &testsupport::FaultVfs::noNewFiles, engine::StoreAccess::ReadOnly},
+        {"write-protected file in rollback-journal mode", true, &testsupport::FaultVfs::readOnlyDatabase,
+         engine::StoreAccess::ReadOnly},
+        {"out of file handles", false, &testsupport::FaultVfs::noHandles, engine::StoreAccess::None},
+        {"disk full", false, &testsupport::FaultVfs::diskFull, engine::StoreAccess::ReadWrite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = _dir / c.name / "prefs.db";
+        WriteGoodStore(file);
+        if (c.rollbackJournal) RawDatabase(file, SQLITE_OPEN_READWRITE).Exec("PRAGMA journal_mode = DELETE");
+        const std::string original = ReadBytes(file);
+
+        LogCapture log;
+        {
+            testsupport::FaultVfs vfs;
+            vfs.*c.fault = true;
+            Store store = Store::Open(file);
+            EXPECT_EQ(store.Access(), c.access) << store.Problem();
+            const bool read = c.access != engine::StoreAccess::None;
+            EXPECT_EQ(store.GetInt("level", 0), read ? 7 : 0) << "the game plays from what could be read";
+
+            log.messages.clear();
+            for (int attempt = 1; attempt <= 12; ++attempt) {
+                store.SetInt("level", 7 + attempt);
+                EXPECT_FALSE(store.Save());
+            }
+            size_t errors = 0;
+            for (const LogCapture::Message& message : log.messages) {
+                errors += message.type == LogType::Error;
+                EXPECT_NE(message.text.find(file.string()), std::string::npos) << message.text;
+            }
+            EXPECT_EQ(errors, 2u) << "the 1st and the 10th failure in a row";
+            EXPECT_TRUE(log.Has(LogType::Error, "10 failed saves in a row"));
+            EXPECT_TRUE(store.HasUnsavedChanges());
+            EXPECT_EQ(ReadBytes(file), original);
+        }
+        EXPECT_FALSE(fs::exists(file.string() + ".corrupt-1"));
+        EXPECT_EQ(Store::Open(file).GetInt("level", 0), 7);
+    }
+}
+
+TEST_F(PreferenceStore, SaveAfterFailuresSaysSoOnceTheDiskHasRoomAgain) {
+    WriteGoodStore(_file);
+    // Files keep the file system they were opened with, so it outlives the store.
+    testsupport::FaultVfs vfs;
+    Store store = Store::Open(_file);
+    LogCapture log;
+    vfs.diskFull = true;
+    store.SetInt("level", 8);
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_FALSE(store.Save());
+    vfs.diskFull = false;
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(log.Has(LogType::Warning, "again after 3 failed saves"));
+    EXPECT_EQ(Store::Open(_file).GetInt("level", 0), 8);
+}
+
+TEST_F(PreferenceStore, ReadOnlyOpenChangesNothingAndSeesWhatARunningGameSaved) {
+    WriteGoodStore(_file);
+    const auto listing = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(_file.parent_path()))
+            names.push_back(entry.path().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = listing();
+    const std::string original = ReadBytes(_file);
+    {
+        Store reader = Store::OpenReadOnly(_file);
+        EXPECT_EQ(reader.Access(), engine::StoreAccess::ReadOnly);
+        EXPECT_EQ(reader.GetInt("level", 0), 7);
+        reader.SetInt("level", 9);
+        LogCapture log;
+        EXPECT_FALSE(reader.Save());
+    }
+    EXPECT_EQ(listing(), before) << "no side files are left behind";
+    EXPECT_EQ(ReadBytes(_file), original);
+
+    // A game that is still running has its latest save in the write-ahead log only.
+    Store game = Store::Open(_file);
+    game.SetInt("level", 11);
+    ASSERT_TRUE(game.Save());
+    EXPECT_EQ(Store::OpenReadOnly(_file).GetInt("level", 0), 11);
+
+    const fs::path damaged = _dir / "damaged.db";
+    WriteBytes(damaged, std::string(3000, 'x'));
+    Store unreadable = Store::OpenReadOnly(damaged);
+    EXPECT_EQ(unreadable.Access(), engine::StoreAccess::None);
+    EXPECT_NE(unreadable.Problem().find("not a readable preference store"), std::string::npos);
+    EXPECT_EQ(ReadBytes(damaged), std::string(3000, 'x'));
+    EXPECT_FALSE(fs::exists(damaged.string() + ".corrupt-1"));
+    EXPECT_EQ(Store::OpenReadOnly(_dir / "missing.db").Access(), engine::StoreAccess::None);
 }
 
 TEST_F(PreferenceStore, UnusablePathKeepsValuesInMemoryAndEverySaveFails) {
