@@ -122,7 +122,8 @@ Connection Connect(const fs::path& path, Mode mode) {
     Connection result;
     sqlite3* db = nullptr;
     const auto finish = [&](Outcome outcome, std::string reason) {
-        sqlite3_close(db);
+        // The connection may still have a statement in flight; it closes when that one finishes.
+        sqlite3_close_v2(db);
         result.outcome = outcome;
         result.reason = std::move(reason);
         return std::move(result);
