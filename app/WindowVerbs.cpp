@@ -5,6 +5,7 @@
 #include "app/Verb.h"
 #include "engine/backend/GameWindow.h"
 #include "engine/backend/Window.h"
+#include "game/art/IconCatalogue.h"
 #include "game/art/MeshCatalogue.h"
 
 #include <cstdio>
@@ -32,6 +33,11 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return width <= 8192 && height <= 8192;
 }
 
+// The game's meshes and pictures, for the window to draw with.
+engine::WindowAssets GameArt() {
+    return {game::art::BuildMeshLibrary(), game::art::BuildSpriteLibrary()};
+}
+
 int NoWindow(const std::string& error) {
     return Fail(error + "; " + std::string(engine::Window::NoDisplayHint));
 }
@@ -40,7 +46,7 @@ int Play(const CommonOptions& options, const WindowSettings& settings) {
     std::string error;
     engine::WindowOptions windowOptions;
     windowOptions.fullscreen = settings.fullscreen;
-    std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(windowOptions, game::art::BuildMeshLibrary(), error);
+    std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(windowOptions, GameArt(), error);
     if (!window) return NoWindow(error);
     std::unique_ptr<GameSession> session = GameSession::Open({options.dataDir, settings.seed, false, false}, error);
     if (!session) return Fail(error);
@@ -60,7 +66,7 @@ int Screenshot(const CommonOptions& options, const WindowSettings& settings) {
     engine::WindowOptions windowOptions;
     windowOptions.hidden = true;
     windowOptions.audio = false;
-    std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(windowOptions, game::art::BuildMeshLibrary(), error);
+    std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(windowOptions, GameArt(), error);
     if (!window) return NoWindow(error);
     std::unique_ptr<GameSession> session =
         GameSession::Open({options.dataDir, settings.seed, settings.fresh, true}, error);

@@ -17,18 +17,18 @@
 
 namespace engine {
 
-std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, MeshLibrary meshes, std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, WindowAssets assets, std::string& error) {
     std::unique_ptr<GameWindow> game(new GameWindow());
     game->_window = Window::Open(options, error);
     if (!game->_window) return nullptr;
-    game->_meshes = std::make_unique<MeshLibrary>(std::move(meshes));
+    game->_assets = std::make_unique<WindowAssets>(std::move(assets));
     std::string detail;
-    game->_world = WorldRenderer::Create(*game->_meshes, detail);
+    game->_world = WorldRenderer::Create(game->_assets->meshes, detail);
     if (!game->_world) {
         error = "no usable OpenGL 3.3: " + detail;
         return nullptr;
     }
-    game->_ui = UiRenderer::Create(detail);
+    game->_ui = UiRenderer::Create(game->_assets->sprites, detail);
     if (!game->_ui) {
         error = "no usable OpenGL 3.3: " + detail;
         return nullptr;

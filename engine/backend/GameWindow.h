@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/backend/PixelBuffer.h"
+#include "engine/backend/WindowAssets.h"
 #include "engine/backend/WindowOptions.h"
-#include "engine/render/MeshLibrary.h"
 #include "engine/services/LocalHaptics.h"
 
 #include <cstdint>
@@ -29,10 +29,9 @@ public:
     /// The caller's frame: advance the game by `dt` seconds (normally `scene.Tick(dt)`).
     using TickFunction = std::function<void(float dt)>;
 
-    /// Opens the window and builds the renderers, which draw the meshes of `meshes`; null with a
-    /// one-line `error` when there is no display or no usable OpenGL 3.3 (print
-    /// Window::NoDisplayHint with it).
-    static std::unique_ptr<GameWindow> Open(const WindowOptions& options, MeshLibrary meshes, std::string& error);
+    /// Opens the window and builds the renderers, which draw with `assets`; null with a one-line
+    /// `error` when there is no display or no usable OpenGL 3.3 (print Window::NoDisplayHint with it).
+    static std::unique_ptr<GameWindow> Open(const WindowOptions& options, WindowAssets assets, std::string& error);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -58,7 +57,7 @@ public:
     InputPump& input() { return *_input; }
     /// The sound device, or null when the window was opened without audio.
     AudioDevice* audio() { return _audio.get(); }
-    const MeshLibrary& meshes() const { return *_meshes; }
+    const WindowAssets& assets() const { return *_assets; }
 
 private:
     GameWindow() = default;
@@ -66,7 +65,7 @@ private:
 
     // Declared so that the renderers go before the window (and its OpenGL context).
     std::unique_ptr<Window> _window;
-    std::unique_ptr<MeshLibrary> _meshes;
+    std::unique_ptr<WindowAssets> _assets;
     std::unique_ptr<WorldRenderer> _world;
     std::unique_ptr<UiRenderer> _ui;
     std::shared_ptr<InputPump> _input;

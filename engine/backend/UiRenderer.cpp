@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/CameraSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
@@ -105,8 +106,10 @@ std::vector<Line> BreakLines(const ImFont& font, float size, const std::string& 
 
 } // namespace
 
-std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error) {
-    std::unique_ptr<UiRenderer> renderer(new UiRenderer());
+UiRenderer::UiRenderer(const SpriteLibrary& sprites) : _sprites(sprites) {}
+
+std::unique_ptr<UiRenderer> UiRenderer::Create(const SpriteLibrary& sprites, std::string& error) {
+    std::unique_ptr<UiRenderer> renderer(new UiRenderer(sprites));
     ImGuiContext* previous = ImGui::GetCurrentContext();
     renderer->_context = ImGui::CreateContext();
     ImGui::SetCurrentContext(renderer->_context);
@@ -149,28 +152,46 @@ UiRenderer::~UiRenderer() {
     ImGui::SetCurrentContext(previous == _context ? nullptr : previous);
 }
 
-void UiRenderer::DrawImage(ImDrawList& list, const UIDrawItem& item, const float (*corners)[2], float widthPixels,
-                           float heightPixels) {
+const UiRenderer::ResolvedSprite& UiRenderer::Resolve(const Image& image) {
+    ResolvedSprite& resolved = _resolved[&image];
+    if (resolved.name != image.sprite) {
+        resolved.name = image.sprite;
+        resolved.picture = _sprites.Find(image.sprite);
+        resolved.outline = UiShapes::OutlineOf(image.sprite);
+    }
+    return resolved;
+}
+
+void UiRenderer::DrawShown(ImDrawList& list, const UIDrawItem& item, const UnitPolygon& shape,
+                           const float (*corners)[2], unsigned colour) {
     const Image& image = *item.image;
-    UnitPolygon outline = UiShapes::OutlinePolygon(UiShapes::OutlineOf(image.sprite), widthPixels, heightPixels);
-    std::vector<UnitPolygon> pieces = UiShapes::Visible(outline, image.type, image.fillMethod, image.fillOrigin,
-                                                        image.fillClockwise, image.FillAmount());
-    ImU32 colour = ToImColour(item.color);
+    std::vector<UnitPolygon> pieces =
+        UiShapes::Visible(shape, image.type, image.fillMethod, image.fillOrigin, image.fillClockwise, image.FillAmount());
     // Pieces of one fill meet edge to edge; smoothing each one's edges would show the seams.
     ImDrawListFlags flags = list.Flags;
     if (pieces.size() > 1) list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
-    std::vector<ImVec2> points;
     for (const UnitPolygon& piece : pieces) {
-        points.clear();
+        _points.clear();
         for (Vector2 uv : piece) {
             // Lower-left + u along the bottom edge + v up the left edge (corners are LL, UL, UR, LR).
-            float x = corners[0][0] + (corners[3][0] - corners[0][0]) * uv.x + (corners[1][0] - corners[0][0]) * uv.y;
-            float y = corners[0][1] + (corners[3][1] - corners[0][1]) * uv.x + (corners[1][1] - corners[0][1]) * uv.y;
-            points.emplace_back(x, y);
+            _points.emplace_back(corners[0][0] + (corners[3][0] - corners[0][0]) * uv.x + (corners[1][0] - corners[0][0]) * uv.y,
+                                 corners[0][1] + (corners[3][1] - corners[0][1]) * uv.x + (corners[1][1] - corners[0][1]) * uv.y);
         }
-        list.AddConvexPolyFilled(points.data(), static_cast<int>(points.size()), colour);
+        list.AddConvexPolyFilled(_points.data(), static_cast<int>(_points.size()), colour);
     }
     list.Flags = flags;
+}
+
+void UiRenderer::DrawImage(ImDrawList& list, const UIDrawItem& item, const float (*corners)[2], float widthPixels,
+                           float heightPixels) {
+    const ResolvedSprite& sprite = Resolve(*item.image);
+    if (sprite.picture != nullptr) {
+        for (const VectorSprite::Piece& piece : sprite.picture->pieces)
+            DrawShown(list, item, piece.polygon, corners, ToImColour(item.color * piece.color));
+        return;
+    }
+    DrawShown(list, item, UiShapes::OutlinePolygon(sprite.outline, widthPixels, heightPixels), corners,
+              ToImColour(item.color));
 }
 
 void UiRenderer::DrawText(ImDrawList& list, const UIDrawItem& item, float left, float top, float right, float bottom,

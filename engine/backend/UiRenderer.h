@@ -1,27 +1,36 @@
 #pragma once
 
+#include "engine/backend/UiShapes.h"
+
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 struct ImDrawList;
 struct ImFont;
+struct ImVec2;
 struct ImGuiContext;
 
 namespace engine {
 
+class Image;
 class Scene;
+class SpriteLibrary;
 struct UIDrawItem;
+struct VectorSprite;
 
 /// Draws the scene's interface from UISystem's draw list with Dear ImGui's draw lists and its
-/// OpenGL 3 renderer: images as their sprite outlines (see UiShapes) with horizontal, vertical and
-/// radial fills, texts in DejaVu Sans (bold for texts starting with <b>, rich-text tags removed),
+/// OpenGL 3 renderer: images as the library's picture of their sprite, or else as the outline its
+/// name suggests (see UiShapes), with horizontal, vertical and radial fills, texts in DejaVu Sans (bold for texts starting with <b>, rich-text tags removed),
 /// canvas-group opacity as the items carry it, world-space canvases through the camera's view.
 /// Needs a current context for its whole life; one ImGui context of its own.
 class UiRenderer {
 public:
     /// Loads the fonts (falling back to ImGui's built-in font, with a warning, when the DejaVu
-    /// files are missing) and the GL objects. Null with `error` on a driver failure.
-    static std::unique_ptr<UiRenderer> Create(std::string& error);
+    /// files are missing) and the GL objects. Null with `error` on a driver failure. `sprites`
+    /// must outlive the renderer.
+    static std::unique_ptr<UiRenderer> Create(const SpriteLibrary& sprites, std::string& error);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
@@ -34,12 +43,25 @@ public:
     static constexpr const char* BoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 private:
-    UiRenderer() = default;
+    // What an image's sprite name stands for, worked out when the name changes rather than every frame.
+    struct ResolvedSprite {
+        std::string name;
+        const VectorSprite* picture = nullptr;
+        UiShapes::Outline outline = UiShapes::Outline::Rectangle;
+    };
+
+    explicit UiRenderer(const SpriteLibrary& sprites);
+    const ResolvedSprite& Resolve(const Image& image);
     void DrawImage(ImDrawList& list, const UIDrawItem& item, const float (*corners)[2], float widthPixels,
                    float heightPixels);
+    void DrawShown(ImDrawList& list, const UIDrawItem& item, const UnitPolygon& shape, const float (*corners)[2],
+                   unsigned colour);
     void DrawText(ImDrawList& list, const UIDrawItem& item, float left, float top, float right, float bottom,
                   float lineHeight);
 
+    const SpriteLibrary& _sprites;
+    std::unordered_map<const Image*, ResolvedSprite> _resolved;
+    std::vector<ImVec2> _points; ///< one polygon's screen points, reused
     ImGuiContext* _context = nullptr;
     ImFont* _regular = nullptr;
     ImFont* _bold = nullptr;

@@ -1,5 +1,6 @@
 #include "game/world/ContentReader.h"
 
+#include "game/art/IconCatalogue.h"
 #include "game/art/MeshCatalogue.h"
 #include "game/enums/AreaObjectEnum.h"
 #include "game/enums/CurrencyEnum.h"
@@ -71,8 +72,11 @@ std::vector<CurrencySO> ConvertCurrencies(const Json& root) {
     const Json& list = Array(root, "Currencies", "");
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string path = Element("Currencies", i);
-        icons.push_back(
-            {EnumOf<CurrencyEnum>(list[i], "Type", path, "a currency"), String(list[i], "CurrencySprite", path)});
+        const CurrencyEnum type = EnumOf<CurrencyEnum>(list[i], "Type", path, "a currency");
+        std::string sprite = String(list[i], "CurrencySprite", path);
+        if (!art::HasSprite(sprite))
+            throw JsonFieldError{Member(path, "CurrencySprite"), "an icon the game has (not '" + sprite + "')"};
+        icons.push_back({type, std::move(sprite)});
     }
     return icons;
 }
@@ -241,6 +245,13 @@ const FishKindContent* GameContent::FindFishKind(const std::string& id) const {
 const BigFishKindContent* GameContent::FindBigFishKind(const std::string& id) const {
     for (const BigFishKindContent& kind : bigFishKinds) {
         if (kind.id == id) return &kind;
+    }
+    return nullptr;
+}
+
+const CurrencySO* GameContent::FindCurrency(CurrencyEnum type) const {
+    for (const CurrencySO& currency : currencies) {
+        if (currency.Type == type) return &currency;
     }
     return nullptr;
 }

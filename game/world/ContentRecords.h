@@ -102,6 +102,8 @@ struct GameContent {
 
     const FishKindContent* FindFishKind(const std::string& id) const;
     const BigFishKindContent* FindBigFishKind(const std::string& id) const;
+    /// The icon of a currency kind, or null when currencies.json gives it none.
+    const CurrencySO* FindCurrency(CurrencyEnum type) const;
 };
 
 } // namespace game

@@ -35,16 +35,19 @@ std::vector<const CurrencySO*> CarriedCurrencies(const GameContent& content) {
     return carried;
 }
 
-FlyingCurrency& BuildFlyingCoins(engine::Scene& scene, engine::Canvas& canvas, engine::Camera& camera, World& world) {
+FlyingCurrency& BuildFlyingCoins(engine::Scene& scene, engine::Canvas& canvas, engine::Camera& camera,
+                                 const GameContent& content, World& world) {
+    const CurrencySO* soft = content.FindCurrency(CurrencyEnum::Soft);
+    const std::string coinIcon = soft != nullptr ? soft->CurrencySprite : std::string();
     engine::Image& counter = widgets::Picture(scene, &canvas.transform(), "Soft counter",
                                               Placement::At({0.0f, 1.0f}, {80.0f, -80.0f}, {84.0f, 84.0f}),
-                                              engine::Color(1.0f, 0.85f, 0.25f, 1.0f), "coin");
+                                              engine::Color::White(), coinIcon);
     engine::RectTransform& layer = widgets::Rect(scene, &canvas.transform(), "Flying coins", Placement::Fill());
     std::vector<engine::GameObject*> coins;
     for (int i = 0; i < FlyingCoins; ++i) {
         engine::Image& coin = widgets::Picture(scene, &layer.transform(), "Coin " + std::to_string(i + 1),
                                                Placement::At({0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}),
-                                               engine::Color(1.0f, 0.85f, 0.25f, 1.0f), "coin");
+                                               engine::Color::White(), coinIcon);
         coin.gameObject().SetActive(false);
         coins.push_back(&coin.gameObject());
     }
@@ -91,7 +94,7 @@ void BuildCargoDisplay(engine::Scene& scene, engine::Canvas& canvas, engine::Cam
     display.SetCargoText(&cargoText);
     display.SetFullWarningText(&warning);
     display.SetExpText(&exp);
-    display.SetFlyingCurrency(&BuildFlyingCoins(scene, canvas, camera, world));
+    display.SetFlyingCurrency(&BuildFlyingCoins(scene, canvas, camera, content, world));
     display.SetCargoController(world.cargo);
     display.SetCurrencies(std::move(rows));
     display.SetCurrencySO(carried);

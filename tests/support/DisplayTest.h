@@ -32,12 +32,12 @@ inline bool DisplayRequired() {
 
 } // namespace testsupport
 
-/// Opens `window` (a std::unique_ptr<engine::GameWindow>) drawing the meshes of `meshes` (an
-/// engine::MeshLibrary), or skips / fails the test.
-#define OPEN_TEST_WINDOW_OR_SKIP(window, meshes)                                                          \
+/// Opens `window` (a std::unique_ptr<engine::GameWindow>) drawing with `assets` (an
+/// engine::WindowAssets), or skips / fails the test.
+#define OPEN_TEST_WINDOW_OR_SKIP(window, assets)                                                          \
     do {                                                                                                  \
         std::string openError;                                                                            \
-        window = engine::GameWindow::Open(testsupport::HiddenWindow(), meshes, openError);                \
+        window = engine::GameWindow::Open(testsupport::HiddenWindow(), assets, openError);                \
         if (!window) {                                                                                    \
             if (testsupport::DisplayRequired()) FAIL() << "cannot open a window: " << openError;          \
             GTEST_SKIP() << openError << " (run under xvfb-run -a to include this test)";                 \

@@ -33,7 +33,11 @@ constexpr int Height = 192;
 class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        OPEN_TEST_WINDOW_OR_SKIP(window, engine::MeshLibrary());
+        // A picture of two halves: red on the left, blue on the right.
+        engine::WindowAssets assets;
+        assets.sprites.Add("halves", {{{{{0, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}}, {1, 0, 0, 1}},
+                                       {{{0.5f, 0}, {1, 0}, {1, 1}, {0.5f, 1}}, {0, 0, 1, 1}}}});
+        OPEN_TEST_WINDOW_OR_SKIP(window, std::move(assets));
         auto& cameraObject = scene.CreateGameObject("camera");
         camera = &cameraObject.AddComponent<engine::Camera>();
         auto& boxObject = scene.CreateGameObject("box");
@@ -257,6 +261,31 @@ TEST_F(GameWindowTest, LinesParticlesAndUnknownMeshesShow) {
     EXPECT_GT(Count(pixels, 0, Height / 2 + 20, Width, Height / 2 + 50, [](Rgba8 p) { return p.g > p.r + 60 && p.g > p.b; }), 80);
     // The bubble above the box.
     EXPECT_GT(Count(pixels, Width / 2 - 4, Height / 2 - 37, Width / 2 + 4, Height / 2 - 29, [](Rgba8 p) { return p.b > p.g + 40; }), 30);
+}
+
+TEST_F(GameWindowTest, ImagesShowTheLibrarysPictureTintedByTheirColour) {
+    image->sprite = "halves";
+    image->color = {1.0f, 1.0f, 1.0f, 1.0f};
+    engine::PixelBuffer pixels = Render();
+    auto isRed = [](Rgba8 p) { return p.r > 200 && p.g < 40 && p.b < 40; };
+    auto isBlue = [](Rgba8 p) { return p.b > 200 && p.r < 40 && p.g < 40; };
+    // The image covers x 4..44: red on 4..24, blue on 24..44.
+    EXPECT_EQ(Count(pixels, 6, Height - 60, 22, Height - 8, isRed), 16 * 52);
+    EXPECT_EQ(Count(pixels, 26, Height - 60, 42, Height - 8, isBlue), 16 * 52);
+
+    // A tint multiplies the picture's colours: a red tint keeps the red half and darkens the blue.
+    image->color = {1.0f, 0.0f, 0.0f, 1.0f};
+    pixels = Render();
+    EXPECT_EQ(Count(pixels, 6, Height - 60, 22, Height - 8, isRed), 16 * 52);
+    EXPECT_EQ(Count(pixels, 26, Height - 60, 42, Height - 8, isBlue), 0);
+
+    // A fill shows its share of each piece: the left half only.
+    image->color = engine::Color::White();
+    image->type = engine::Image::Type::Filled;
+    image->SetFillAmount(0.5f);
+    pixels = Render();
+    EXPECT_EQ(Count(pixels, 6, Height - 60, 22, Height - 8, isRed), 16 * 52);
+    EXPECT_EQ(Count(pixels, 26, Height - 60, 42, Height - 8, isBlue), 0);
 }
 
 TEST_F(GameWindowTest, OffscreenRenderLeavesTheScreenSizeAsItWas) {

@@ -63,6 +63,7 @@ TEST(ContentReader, BrokenContentNamesFilePlaceAndExpectation) {
         {"world", R"("Start": [0, 1.438, 10])", R"("Start": [0, 1.438])", "world.json: Submarine.Start: expected an array of three numbers [x, y, z]"},
         {"world", R"("FloorSize": 400,)", R"("FloorSize": 400)", "world.json: not valid JSON at byte"},
         {"world", R"({"OpenLevel": 2,)", R"({"OpenLevel": 0,)", "world.json: Walls[0].OpenLevel: expected an account level of 1 or more"},
+        {"currencies", R"("icon_gem")", R"("gem.png")", "currencies.json: Currencies[2].CurrencySprite: expected an icon the game has (not 'gem.png')"},
         {"currencies", R"("Type": "Soft")", R"("Type": "Gold")", "currencies.json: Currencies[1].Type: expected a currency name (not 'Gold')"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/SpriteLibrary.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game::art {
+
+/// The game's pictures for Image::sprite: one icon per currency kind, "icon_exp", "icon_coin",
+/// "icon_gem", "icon_pearl_big", "icon_pearl_small" and "icon_shell_purple", "_green", "_white",
+/// "_red", "_orange", "_black", and the interface's own, "icon_settings".
+engine::SpriteLibrary BuildSpriteLibrary();
+
+/// True when BuildSpriteLibrary has a picture called `name`; content may name only these as icons.
+bool HasSprite(std::string_view name);
+/// The names HasSprite knows, sorted.
+std::vector<std::string> SpriteNames();
+
+} // namespace game::art

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/VectorSprite.h"
+
+#include <initializer_list>
+
+namespace game::art {
+
+/// Paints a VectorSprite from simple filled shapes, in the unit square ((0, 0) lower-left), each
+/// shape over the ones before it.
+class SpritePainter {
+public:
+    /// An ellipse around `centre` with radii `radius` (x and y).
+    SpritePainter& Ellipse(engine::Vector2 centre, engine::Vector2 radius, engine::Color color, int segments = 32);
+    /// A circle: an ellipse with equal radii.
+    SpritePainter& Circle(engine::Vector2 centre, float radius, engine::Color color, int segments = 32);
+    /// A convex polygon through `points`.
+    SpritePainter& Polygon(std::initializer_list<engine::Vector2> points, engine::Color color);
+    /// A five-pointed star around `centre`, its points at `outer` and its notches at `inner`, a point upward.
+    SpritePainter& Star(engine::Vector2 centre, float outer, float inner, engine::Color color);
+    /// A wedge of a disc around `centre` from `fromDegrees` to `toDegrees` (counter-clockwise from +x),
+    /// at most 180 degrees wide so that it stays convex.
+    SpritePainter& Wedge(engine::Vector2 centre, float radius, float fromDegrees, float toDegrees, engine::Color color);
+
+    engine::VectorSprite Take() { return std::move(_sprite); }
+
+private:
+    engine::VectorSprite _sprite;
+};
+
+} // namespace game::art
