@@ -8,9 +8,11 @@
 #include "game/managers/StatsManager.h"
 #include "game/world/ContentFiles.h"
 #include "game/world/ContentReader.h"
+#include "game/world/SeaBuilder.h"
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 namespace app {
@@ -21,16 +23,17 @@ struct SaveSettings {
 };
 
 // The save manager reads and writes the store for a submarine standing at the world's authored
-// start, which is where a new player's record puts it.
+// start, which is where a new player's record puts it, and keeps a loaded place inside `reach`.
 struct SaveScene {
     engine::Scene scene;
     engine::GameObject& submarine = scene.CreateGameObject("Submarine");
     game::SaveGameManager& saves = scene.CreateGameObject("SaveGameManager").AddComponent<game::SaveGameManager>();
 
-    SaveScene(engine::PreferenceStore& store, engine::Vector3 start) {
+    SaveScene(engine::PreferenceStore& store, engine::Vector3 start, float reach = std::numeric_limits<float>::max()) {
         submarine.transform().SetPosition(start);
         saves.SetStore(&store);
         saves.SetPlayerTransform(&submarine);
+        saves.SetSeaArea(engine::Vector2(-reach), engine::Vector2(reach));
     }
 };
 
@@ -41,7 +44,7 @@ int Show(const CommonOptions& options, const std::string& outFile) {
     const std::optional<game::GameContent> content = game::LoadGameContent(game::ContentDirectory(), error);
     if (!content) return Fail(error);
 
-    SaveScene world(*store, content->world.submarineStart);
+    SaveScene world(*store, content->world.submarineStart, game::ReachableHalfSide(content->world));
     game::PlayerStatsData data = world.saves.Load();
     data.SetMaxExp(game::StatsManager::ExpGoal(&content->levelsExp, data.AccountLevel()));
     const std::string json = game::PlayerStatsToJson(data) + "\n";

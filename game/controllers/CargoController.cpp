@@ -14,11 +14,13 @@
 namespace game {
 
 void CargoController::Awake() {
-    if (StatsManager* stats = StatsManager::Instance()) stats->StatsUpdatedAction.Add(this, &CargoController::OnStatsUpdated);
+    if (StatsManager* stats = StatsManager::Instance())
+        stats->StatsUpdatedAction.Add(this, &CargoController::OnStatsUpdated);
 }
 
 void CargoController::OnDestroy() {
-    if (StatsManager* stats = StatsManager::Instance()) stats->StatsUpdatedAction.Remove(this, &CargoController::OnStatsUpdated);
+    if (StatsManager* stats = StatsManager::Instance())
+        stats->StatsUpdatedAction.Remove(this, &CargoController::OnStatsUpdated);
 }
 
 void CargoController::OnStatsUpdated(const PlayerStatsData& data) {
@@ -32,19 +34,21 @@ void CargoController::OnStatsUpdated(const PlayerStatsData& data) {
 int32_t CargoController::GetCurrentCargo() const {
     int32_t weight = 0;
     for (const auto& [kind, records] : _catch) {
-        for (const GeneralFishData& record : records) weight += record.Weight;
+        for (const GeneralFishData& record : records)
+            weight += record.Weight;
     }
     return weight;
 }
 
 bool CargoController::CheckCapacity(int32_t cargo) {
-    if (_maxCapacity >= GetCurrentCargo() + cargo) return true;
+    // Sums in 64 bits: a heavy fish on a loaded hold must not wrap around and seem to fit.
+    if (int64_t{_maxCapacity} >= int64_t{GetCurrentCargo()} + cargo) return true;
     CargoFullAction.Invoke();
     return false;
 }
 
 void CargoController::AddCargo(const GeneralFishData& fishData) {
-    if (GetCurrentCargo() + fishData.Weight > _maxCapacity) {
+    if (int64_t{GetCurrentCargo()} + fishData.Weight > _maxCapacity) {
         CargoFullAction.Invoke();
         return;
     }
@@ -81,8 +85,8 @@ void CargoController::RemoveEmptyListsFromData() {
     std::erase_if(_catch, [](const auto& entry) { return entry.second.empty(); });
 }
 
-std::vector<std::vector<GeneralFishData>*>& CargoController::SortFishDataList(
-    std::vector<std::vector<GeneralFishData>*>& data) {
+std::vector<std::vector<GeneralFishData>*>&
+CargoController::SortFishDataList(std::vector<std::vector<GeneralFishData>*>& data) {
     const size_t n = data.size();
     if (n < 2) return data;
     for (size_t i = 1; i < n; ++i) {
@@ -102,11 +106,12 @@ std::vector<GeneralFishData> CargoController::RemovePartOfCargo(int32_t maxCargo
     // hold's own lists.
     std::vector<std::vector<GeneralFishData>*> lists;
     lists.reserve(_catch.size());
-    for (auto& [kind, records] : _catch) lists.push_back(&records);
+    for (auto& [kind, records] : _catch)
+        lists.push_back(&records);
     SortFishDataList(lists);
 
     std::vector<GeneralFishData> taken;
-    int32_t sum = 0;
+    int64_t sum = 0;
     for (std::vector<GeneralFishData>* records : lists) {
         std::vector<GeneralFishData> kept;
         for (GeneralFishData& record : *records) {

@@ -19,6 +19,9 @@ public:
     using CurrencyMap = std::map<int32_t, uint64_t>;
     /// Level per ModifiersEnum value, in key order.
     using ModifiersMap = std::map<int32_t, int32_t>;
+    /// The highest kind number either map keeps: kinds beyond the enumerations (written by
+    /// another version of the game) are carried along up to this one, and no further.
+    static constexpr int32_t MaxKind = 255;
 
     /// Position on the horizontal plane: x is world X, y is world Z.
     engine::Vector2 PlayerPosition() const { return _playerPosition; }

@@ -15,7 +15,7 @@ using namespace json_fields;
 using OrderedJson = nlohmann::ordered_json;
 
 // Numbered kinds beyond the enumerations are kept, within reason: the stored lists grow to reach them.
-constexpr int32_t MaxKind = 255;
+constexpr int32_t MaxKind = PlayerStatsData::MaxKind;
 
 template <NamedEnum E> std::string KindName(int32_t kind) {
     const std::string_view name = ToString(static_cast<E>(kind));

@@ -5,6 +5,7 @@
 #include "engine/core/Singleton.h"
 #include "game/data/PlayerStatsData.h"
 
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -23,8 +24,16 @@ public:
     void SetPlayerTransform(engine::GameObject* player) { _playerTransform = player; }
     /// The store to read and write; without one, Load gives a new player's record and Save does nothing.
     void SetStore(engine::PreferenceStore* store) { _store = store; }
+    /// Where the submarine can be, as world X and Z: a loaded position outside it is moved inside.
+    void SetSeaArea(engine::Vector2 min, engine::Vector2 max) {
+        _seaMin = min;
+        _seaMax = max;
+    }
 
-    /// A new record built from the store; absent keys take a new player's values.
+    /// A new record built from the store; absent keys take a new player's values. Values play
+    /// cannot reach (negative levels, an account level below 0 or a boat level below 1, upgrades
+    /// beyond their highest level, a place outside the sea) are brought into range, each with a
+    /// warning naming its key.
     PlayerStatsData Load();
     /// Writes the whole record (and the live submarine position) and asks the store to persist it.
     void Save(const PlayerStatsData& data);
@@ -35,6 +44,7 @@ public:
 
 private:
     engine::Routine PositionSaverCor();
+    void KeepWithinReach(PlayerStatsData& data) const;
 
     engine::Ref<engine::GameObject> _playerTransform;
     engine::PreferenceStore* _store = nullptr;
@@ -46,6 +56,8 @@ private:
     const std::string _playerPosZID = "PLAYER_POS_Z_KEY";
     std::string _str;
     engine::WaitForSeconds _delay;
+    engine::Vector2 _seaMin{-std::numeric_limits<float>::max()};
+    engine::Vector2 _seaMax{std::numeric_limits<float>::max()};
 };
 
 } // namespace game

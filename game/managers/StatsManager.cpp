@@ -15,10 +15,20 @@ uint64_t SaturatingAdd(uint64_t balance, uint64_t amount) {
     return amount > MaxAmount - balance ? MaxAmount : balance + amount;
 }
 
-uint64_t SaturatingSubtract(uint64_t balance, uint64_t amount) { return amount > balance ? 0 : balance - amount; }
+uint64_t SaturatingSubtract(uint64_t balance, uint64_t amount) {
+    return amount > balance ? 0 : balance - amount;
+}
 
 // The magnitude of a signed amount, without overflow at INT32_MIN.
-uint64_t Magnitude(int32_t value) { return static_cast<uint64_t>(-static_cast<int64_t>(value)); }
+uint64_t Magnitude(int32_t value) {
+    return static_cast<uint64_t>(-static_cast<int64_t>(value));
+}
+
+// One level up, staying at the highest 32-bit level rather than wrapping to a negative one that
+// no save could be read back as.
+int32_t NextLevel(int32_t level) {
+    return level < std::numeric_limits<int32_t>::max() ? level + 1 : level;
+}
 
 } // namespace
 
@@ -103,10 +113,10 @@ void StatsManager::AddHard(uint64_t amount) {
 void StatsManager::AddExp(uint64_t amount) {
     uint64_t& exp = _playerStatsData.CurrencyData()[static_cast<int32_t>(CurrencyEnum::Exp)];
     const uint64_t total = SaturatingAdd(exp, amount);
-    if (total < _playerStatsData.MaxExp()) {
+    if (total < _playerStatsData.MaxExp() || _playerStatsData.AccountLevel() == std::numeric_limits<int32_t>::max()) {
         exp = total;
     } else {
-        _playerStatsData.SetAccountLevel(_playerStatsData.AccountLevel() + 1);
+        _playerStatsData.SetAccountLevel(NextLevel(_playerStatsData.AccountLevel()));
         exp = 0;
         _playerStatsData.SetMaxExp(ExpGoal(_levelsExpSO, _playerStatsData.AccountLevel()));
     }
@@ -114,7 +124,9 @@ void StatsManager::AddExp(uint64_t amount) {
     CurrencyUpdatedAction.Invoke(_playerStatsData);
 }
 
-void StatsManager::PurchaseUpdate(ModifiersEnum type, const PriceList& prices) { OnTryToPurchaseUpdate(type, prices); }
+void StatsManager::PurchaseUpdate(ModifiersEnum type, const PriceList& prices) {
+    OnTryToPurchaseUpdate(type, prices);
+}
 
 void StatsManager::OnTryToPurchaseUpdate(ModifiersEnum type, const PriceList& prices) {
     auto& balances = _playerStatsData.CurrencyData();
@@ -126,8 +138,10 @@ void StatsManager::OnTryToPurchaseUpdate(ModifiersEnum type, const PriceList& pr
         total = SaturatingAdd(total, price.amount);
         if (total > balances[static_cast<int32_t>(price.currency)]) return;
     }
-    for (const auto& [currency, total] : totals) balances[currency] -= total;
-    _playerStatsData.ModifiersData()[static_cast<int32_t>(type)] += 1;
+    for (const auto& [currency, total] : totals)
+        balances[currency] -= total;
+    int32_t& level = _playerStatsData.ModifiersData()[static_cast<int32_t>(type)];
+    level = NextLevel(level);
     StatsUpdatedAction.Invoke(_playerStatsData);
     CurrencyUpdatedAction.Invoke(_playerStatsData);
     SaveRecord();
@@ -140,14 +154,18 @@ void StatsManager::OnTryToUpgradeBoat(uint64_t soft, uint64_t secondary) {
     if (softBalance < soft || secondaryBalance < secondary) return;
     softBalance -= soft;
     secondaryBalance -= secondary;
-    _playerStatsData.SetBoatLevel(_playerStatsData.BoatLevel() + 1);
+    _playerStatsData.SetBoatLevel(NextLevel(_playerStatsData.BoatLevel()));
     StatsUpdatedAction.Invoke(_playerStatsData);
     CurrencyUpdatedAction.Invoke(_playerStatsData);
     SaveRecord();
 }
 
-void StatsManager::OnDisable() { SaveRecord(); }
+void StatsManager::OnDisable() {
+    SaveRecord();
+}
 
-void StatsManager::OnDestroy() { SaveRecord(); }
+void StatsManager::OnDestroy() {
+    SaveRecord();
+}
 
 } // namespace game

@@ -110,6 +110,23 @@ std::string ToString(const Json& value, const std::string& path) {
 int32_t Int32(const Json& object, std::string_view key, const std::string& path) {
     return ToInt32(Present(object, key, path, Int32Text), Member(path, key));
 }
+int32_t Int32InRange(const Json& object, std::string_view key, const std::string& path, int32_t min, int32_t max) {
+    const Json& value = Present(object, key, path, Int32Text);
+    const std::string place = Member(path, key);
+    const std::string expected = "an integer from " + std::to_string(min) + " to " + std::to_string(max);
+    if (!value.is_number_integer()) Fail(place, expected);
+    // Read wide, so a number beyond 32 bits gets the same message as one beyond the limits.
+    bool inRange = false;
+    if (value.is_number_unsigned()) {
+        const uint64_t number = value.get<uint64_t>();
+        inRange = max >= 0 && number <= static_cast<uint64_t>(max) && static_cast<int64_t>(number) >= min;
+    } else {
+        const int64_t number = value.get<int64_t>();
+        inRange = number >= min && number <= max;
+    }
+    if (!inRange) Fail(place, expected);
+    return static_cast<int32_t>(value.get<int64_t>());
+}
 uint64_t UInt64(const Json& object, std::string_view key, const std::string& path) {
     return ToUInt64(Present(object, key, path, UInt64Text), Member(path, key));
 }

@@ -42,6 +42,8 @@ std::string ToString(const Json& value, const std::string& path);
 
 /// Shorthands for a member read: Int32(object, "lvl", path) is ToInt32(Field(...), Member(...)).
 int32_t Int32(const Json& object, std::string_view key, const std::string& path);
+/// An Int32 member from `min` to `max`; outside them the fault says "an integer from min to max".
+int32_t Int32InRange(const Json& object, std::string_view key, const std::string& path, int32_t min, int32_t max);
 uint64_t UInt64(const Json& object, std::string_view key, const std::string& path);
 float Float(const Json& object, std::string_view key, const std::string& path);
 bool Bool(const Json& object, std::string_view key, const std::string& path);

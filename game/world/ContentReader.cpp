@@ -20,6 +20,13 @@ constexpr const char* CurrenciesFile = "currencies.json";
 constexpr const char* FishFile = "fish.json";
 constexpr const char* WorldFile = "world.json";
 
+// What the game is built to hold; each is far beyond what a playable sea needs, and near none a
+// start takes long or memory runs out.
+constexpr int32_t MaxClawPoolSize = 256;
+constexpr int32_t MaxHealthBarPoolSize = 1024;
+constexpr int32_t MaxFishInTheSea = 100000;
+constexpr int32_t MaxOpenLevel = 10000; // the camera switch keeps one entry per wall level
+
 engine::Vector3 Vector3Of(const Json& object, std::string_view key, const std::string& path) {
     const Json& value = Array(object, key, path);
     const std::string place = Member(path, key);
@@ -169,10 +176,8 @@ void ConvertWorld(const Json& root, GameContent& content) {
     world.cameraSwitchThreshold = NonNegativeFloat(submarine, "CameraSwitchThreshold", "Submarine");
     world.catchingCapsuleScale = PositiveFloat(submarine, "CatchingCapsuleScale", "Submarine");
     world.hullRadius = PositiveFloat(submarine, "HullRadius", "Submarine");
-    world.clawPoolSize = Int32(submarine, "ClawPoolSize", "Submarine");
-    if (world.clawPoolSize < 1) throw JsonFieldError{"Submarine.ClawPoolSize", "a positive 32-bit integer"};
-    world.healthBarPoolSize = Int32(submarine, "HealthBarPoolSize", "Submarine");
-    if (world.healthBarPoolSize < 1) throw JsonFieldError{"Submarine.HealthBarPoolSize", "a positive 32-bit integer"};
+    world.clawPoolSize = Int32InRange(submarine, "ClawPoolSize", "Submarine", 1, MaxClawPoolSize);
+    world.healthBarPoolSize = Int32InRange(submarine, "HealthBarPoolSize", "Submarine", 1, MaxHealthBarPoolSize);
     world.idleCamera = CameraOf(submarine, "IdleCamera", "Submarine");
     world.runCamera = CameraOf(submarine, "RunCamera", "Submarine");
 
@@ -181,6 +186,7 @@ void ConvertWorld(const Json& root, GameContent& content) {
     world.stationTriggerRadius = PositiveFloat(station, "TriggerRadius", "BaseStation");
 
     const Json& groups = Array(root, "FishGroups", "");
+    int32_t fishInTheSea = 0;
     for (size_t i = 0; i < groups.size(); ++i) {
         const std::string path = Element("FishGroups", i);
         FishGroupContent group;
@@ -193,8 +199,12 @@ void ConvertWorld(const Json& root, GameContent& content) {
             const std::string kind = String(fish[k], "Kind", place);
             if (!content.FindFishKind(kind))
                 throw JsonFieldError{Member(place, "Kind"), "a fish kind of fish.json (not '" + kind + "')"};
-            const int32_t count = Int32(fish[k], "Count", place);
-            if (count < 0) throw JsonFieldError{Member(place, "Count"), "a 32-bit integer of 0 or more"};
+            const int32_t count = Int32InRange(fish[k], "Count", place, 0, MaxFishInTheSea);
+            if (count > MaxFishInTheSea - fishInTheSea) {
+                throw JsonFieldError{Member(place, "Count"), "a count that keeps the whole sea at " +
+                                                                 std::to_string(MaxFishInTheSea) + " fish or fewer"};
+            }
+            fishInTheSea += count;
             group.fish.emplace_back(kind, count);
         }
         world.fishGroups.push_back(std::move(group));
@@ -212,8 +222,7 @@ void ConvertWorld(const Json& root, GameContent& content) {
     for (size_t i = 0; i < walls.size(); ++i) {
         const std::string path = Element("Walls", i);
         WallContent wall;
-        wall.openLevel = Int32(walls[i], "OpenLevel", path);
-        if (wall.openLevel < 1) throw JsonFieldError{Member(path, "OpenLevel"), "an account level of 1 or more"};
+        wall.openLevel = Int32InRange(walls[i], "OpenLevel", path, 0, MaxOpenLevel);
         wall.center = Vector3Of(walls[i], "Center", path);
         wall.size = Vector3Of(walls[i], "Size", path);
         if (wall.size.x <= 0.0f || wall.size.y <= 0.0f || wall.size.z <= 0.0f) {

@@ -10,6 +10,7 @@
 #include "game/controllers/BaseStationController.h"
 #include "game/world/LookBuilder.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace game {
@@ -99,6 +100,10 @@ void BuildStation(engine::Scene& scene, const WorldLayoutContent& layout, World&
 }
 
 } // namespace
+
+float ReachableHalfSide(const WorldLayoutContent& layout) {
+    return std::max(0.0f, layout.floorSize * 0.5f - EdgeThickness * 0.5f - layout.hullRadius);
+}
 
 void BuildSea(engine::Scene& scene, const GameContent& content, World& world) {
     const WorldLayoutContent& layout = content.world;

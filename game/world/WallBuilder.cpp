@@ -11,10 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/controllers/CameraSwitchController.h"
 #include "game/controllers/LevelWallController.h"
+#include "game/controllers/WallCameraTour.h"
 #include "game/world/LookBuilder.h"
 #include "game/world/Widgets.h"
 
-#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace game {
 namespace {
@@ -39,8 +41,8 @@ engine::Canvas& BuildPanel(engine::Scene& scene, engine::Transform& wall, const 
     return canvas;
 }
 
-engine::GameObject& BuildCamera(engine::Scene& scene, const WallContent& content) {
-    engine::GameObject& object = scene.CreateGameObject("Wall camera " + std::to_string(content.openLevel));
+engine::GameObject& BuildCamera(engine::Scene& scene, const WallContent& content, engine::Transform* parent) {
+    engine::GameObject& object = scene.CreateGameObject("Wall camera " + std::to_string(content.openLevel), parent);
     object.transform().SetPosition(content.center + content.camera.offset);
     object.transform().SetRotation(engine::QuaternionFromEuler(content.camera.eulerDegrees));
     auto& camera = object.AddComponent<engine::Camera>();
@@ -50,10 +52,26 @@ engine::GameObject& BuildCamera(engine::Scene& scene, const WallContent& content
     return object;
 }
 
+// The object the camera switch shows for one wall level: the wall's own camera, or, when several
+// walls open at that level, a tour of all their cameras.
+engine::GameObject* BuildLevelCameras(engine::Scene& scene, int32_t level,
+                                      const std::vector<const WallContent*>& walls) {
+    if (walls.size() == 1) return &BuildCamera(scene, *walls.front(), nullptr);
+    engine::GameObject& group = scene.CreateGameObject("Wall cameras " + std::to_string(level));
+    std::vector<engine::GameObject*> cameras;
+    for (const WallContent* wall : walls)
+        cameras.push_back(&BuildCamera(scene, *wall, &group.transform()));
+    auto& tour = group.AddComponent<WallCameraTour>();
+    tour.SetCameras(std::move(cameras));
+    tour.SetSecondsEach(OpenSecondsDefault / static_cast<float>(walls.size()));
+    group.SetActive(false);
+    return &group;
+}
+
 } // namespace
 
 void BuildWalls(engine::Scene& scene, const GameContent& content, World& world) {
-    std::vector<engine::GameObject*> cameras;
+    std::map<int32_t, std::vector<const WallContent*>> wallsByLevel;
     for (const WallContent& wallContent : content.world.walls) {
         engine::GameObject& wall = scene.CreateGameObject("Wall " + std::to_string(wallContent.openLevel));
         wall.transform().SetPosition(wallContent.center);
@@ -74,11 +92,15 @@ void BuildWalls(engine::Scene& scene, const GameContent& content, World& world) 
         controller.SetMoveDownValue(wallContent.size.y + 4.0f);
         controller.SetMoveDownDuration(OpenSecondsDefault);
         world.walls.push_back(&controller);
+        // A wall of level 0 is open from the first start, without an opening to show.
+        if (wallContent.openLevel > 0) wallsByLevel[wallContent.openLevel].push_back(&wallContent);
+    }
 
-        // Entry i of the switch's list belongs to the wall of level i + 1; levels without a wall stay empty.
-        const size_t slot = static_cast<size_t>(wallContent.openLevel - 1);
-        if (cameras.size() <= slot) cameras.resize(slot + 1, nullptr);
-        cameras[slot] = &BuildCamera(scene, wallContent);
+    // Entry i of the switch's list belongs to the walls of level i + 1; levels without a wall stay empty.
+    std::vector<engine::GameObject*> cameras;
+    for (const auto& [level, walls] : wallsByLevel) {
+        cameras.resize(static_cast<size_t>(level), nullptr);
+        cameras[static_cast<size_t>(level - 1)] = BuildLevelCameras(scene, level, walls);
     }
     if (world.cameraSwitch != nullptr) world.cameraSwitch->SetCameraWalls(std::move(cameras));
 }

@@ -46,6 +46,8 @@ void AddSystems(engine::Scene& scene) {
 StatsManager& BuildManagers(engine::Scene& scene, const GameContent& content, const WorldServices& services) {
     auto& saves = scene.CreateGameObject("SaveGameManager").AddComponent<SaveGameManager>();
     saves.SetStore(services.store);
+    const float reach = ReachableHalfSide(content.world);
+    saves.SetSeaArea(engine::Vector2(-reach), engine::Vector2(reach));
     auto& stats = scene.CreateGameObject("StatsManager").AddComponent<StatsManager>();
     stats.SetLevelsExp(&content.levelsExp);
     stats.SetPriceTable(content.priceTableText, content.priceTableName);

@@ -25,7 +25,8 @@ game::GeneralFishData Fish(AreaObjectEnum kind, int32_t weight, std::vector<game
 
 std::vector<int32_t> Weights(const std::vector<GeneralFishData>& records) {
     std::vector<int32_t> weights;
-    for (const GeneralFishData& record : records) weights.push_back(record.Weight);
+    for (const GeneralFishData& record : records)
+        weights.push_back(record.Weight);
     return weights;
 }
 
@@ -96,6 +97,7 @@ TEST(CargoController, AddCargoStoresWhatFitsAndReportsAFullHold) {
         {"fits with room left", 10, 3, 13, {"updated 14"}},
         {"one too heavy is dropped", 10, 5, 10, {"full"}},
         {"weight 0 into a full hold", 14, 0, 14, {"updated 14", "full"}},
+        {"the heaviest weight there is", 10, 2147483647, 10, {"full"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,6 +119,7 @@ TEST(CargoController, CheckCapacityReportsFullOnlyWhenTheWeightDoesNotFit) {
     EXPECT_TRUE(rig.journal.empty());
     EXPECT_FALSE(rig.cargo.CheckCapacity(5));
     EXPECT_EQ(rig.journal, (std::vector<std::string>{"full"}));
+    EXPECT_FALSE(rig.cargo.CheckCapacity(2147483647)) << "a sum past 32 bits must not wrap round and fit";
 }
 
 TEST(CargoController, CurrenciesAreListedKindByKindRecordByRecordWithoutMerging) {
@@ -186,8 +189,10 @@ TEST(CargoController, RunnerTakesTheLightKindsFirstAndEveryRecordThatStillFits) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CargoRig rig;
-        for (int32_t w : c.dory) rig.cargo.AddCargo(Fish(AreaObjectEnum::Dory, w));
-        for (int32_t w : c.tuna) rig.cargo.AddCargo(Fish(AreaObjectEnum::Tuna, w));
+        for (int32_t w : c.dory)
+            rig.cargo.AddCargo(Fish(AreaObjectEnum::Dory, w));
+        for (int32_t w : c.tuna)
+            rig.cargo.AddCargo(Fish(AreaObjectEnum::Tuna, w));
         rig.journal.clear();
         EXPECT_EQ(rig.cargo.CheckDeliverAvailable(c.maxCargo), !c.taken.empty());
         const std::vector<GeneralFishData> taken = rig.cargo.RemovePartOfCargo(c.maxCargo);
@@ -230,13 +235,16 @@ TEST(CargoController, SortOrdersListsByTheirFirstWeightAndNeverMovesEmptyOnes) {
         std::vector<std::vector<GeneralFishData>> storage;
         for (const auto& weights : c.lists) {
             std::vector<GeneralFishData> list;
-            for (int32_t w : weights) list.push_back(Fish(AreaObjectEnum::Dory, w));
+            for (int32_t w : weights)
+                list.push_back(Fish(AreaObjectEnum::Dory, w));
             storage.push_back(list);
         }
         std::vector<std::vector<GeneralFishData>*> lists;
-        for (auto& list : storage) lists.push_back(&list);
+        for (auto& list : storage)
+            lists.push_back(&list);
         std::vector<std::vector<int32_t>> result;
-        for (auto* list : game::CargoController::SortFishDataList(lists)) result.push_back(Weights(*list));
+        for (auto* list : game::CargoController::SortFishDataList(lists))
+            result.push_back(Weights(*list));
         EXPECT_EQ(result, c.sorted);
     }
 }

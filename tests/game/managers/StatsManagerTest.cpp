@@ -1,11 +1,13 @@
 #include "game/managers/StatsManager.h"
 
+#include "game/data/PlayerStatsJson.h"
 #include "tests/game/managers/ProgressFixture.h"
 #include "tests/support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,17 +45,18 @@ TEST(StatsManager, ExperienceLevelsUpAtTheGoalByOneLevelAtMost) {
     };
     const Case cases[] = {
         {{9}, 0, 9, 10},
-        {{10}, 1, 0, 20},       // reaching the goal exactly levels up
+        {{10}, 1, 0, 20}, // reaching the goal exactly levels up
         {{4, 6}, 1, 0, 20},
-        {{1000}, 1, 0, 20},     // worth several levels: one level, the rest dropped
+        {{1000}, 1, 0, 20},                                    // worth several levels: one level, the rest dropped
         {{std::numeric_limits<uint64_t>::max(), 5}, 1, 5, 20}, // no wrap-around
-        {{10, 20, 30, 1}, 3, 1, 30}, // past the last entry: the last goal serves
+        {{10, 20, 30, 1}, 3, 1, 30},                           // past the last entry: the last goal serves
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.adds.size() << " adds, first " << c.adds[0]);
         testsupport::CapturedLog log;
         StartedProgress f;
-        for (uint64_t amount : c.adds) f.stats.AddExp(amount);
+        for (uint64_t amount : c.adds)
+            f.stats.AddExp(amount);
         EXPECT_EQ(f.Data().AccountLevel(), c.level);
         EXPECT_EQ(f.Balance(CurrencyEnum::Exp), c.exp);
         EXPECT_EQ(f.Data().MaxExp(), c.goal);
@@ -90,6 +93,26 @@ TEST(StatsManager, CurrencyArithmeticNeverWraps) {
     EXPECT_EQ(f.Balance(CurrencyEnum::Extra_Red), 0u);
 }
 
+TEST(StatsManager, LevelsStopAtTheTopAndTheRecordStaysOneAnImportAccepts) {
+    constexpr int32_t Top = std::numeric_limits<int32_t>::max();
+    gametest::ProgressFixture f;
+    f.store.SetInt("ACCOUNT_LEVEL_KEY", Top);
+    f.store.SetInt("BOAT_LEVEL_KEY", Top);
+    f.scene.Start();
+    f.stats.AddExp(std::numeric_limits<uint64_t>::max());
+    EXPECT_EQ(f.Data().AccountLevel(), Top) << "no level-up past the top";
+    EXPECT_EQ(f.Balance(CurrencyEnum::Exp), std::numeric_limits<uint64_t>::max());
+    f.stats.OnTryToUpgradeBoat(0, 0);
+    EXPECT_EQ(f.Data().BoatLevel(), Top);
+    EXPECT_EQ(f.store.GetInt("ACCOUNT_LEVEL_KEY"), Top);
+
+    std::string error;
+    const std::optional<PlayerStatsData> back =
+        game::PlayerStatsFromJson(game::PlayerStatsToJson(f.Data()), "export", error);
+    ASSERT_TRUE(back.has_value()) << error;
+    EXPECT_EQ(back->AccountLevel(), Top);
+}
+
 TEST(StatsManager, PurchaseTakesEveryPriceOrNothing) {
     StartedProgress f;
     f.stats.AddCurrency({{CurrencyEnum::Soft, 100}, {CurrencyEnum::Extra_Green, 3}});
@@ -116,8 +139,10 @@ TEST(StatsManager, PurchaseRaisesStatsThenCurrencyThenSaves) {
     StartedProgress f;
     std::vector<std::string> order;
     const auto storedSpeedLevel = [&] { return f.store.GetString("MODIFIERS_KEY").substr(6, 2); };
-    f.stats.StatsUpdatedAction.Add([&](const PlayerStatsData&) { order.push_back("stats saved " + storedSpeedLevel()); });
-    f.stats.CurrencyUpdatedAction.Add([&](const PlayerStatsData&) { order.push_back("currency saved " + storedSpeedLevel()); });
+    f.stats.StatsUpdatedAction.Add(
+        [&](const PlayerStatsData&) { order.push_back("stats saved " + storedSpeedLevel()); });
+    f.stats.CurrencyUpdatedAction.Add(
+        [&](const PlayerStatsData&) { order.push_back("currency saved " + storedSpeedLevel()); });
     f.stats.AddCurrency({});
     order.clear();
     f.stats.PurchaseUpdate(ModifiersEnum::Speed, {});

@@ -52,29 +52,62 @@ TEST(ContentReader, BrokenContentNamesFilePlaceAndExpectation) {
         std::string from, to;
         const char* error;
     } cases[] = {
-        {"fish", R"("Health": 15,)", R"("Health": "lots",)", "fish.json: FishKinds[0].Health: expected a finite number"},
-        {"fish", R"("Behaviour": "Escape")", R"("Behaviour": "Sneaky")", "fish.json: FishKinds[2].Behaviour: expected Simple, Escape or Attack (not 'Sneaky')"},
-        {"fish", R"("Type": "Dory")", R"("Type": "Nemo")", "fish.json: FishKinds[0].Type: expected a fish type name (not 'Nemo')"},
-        {"fish", R"("SpawnDelayMin": 4, "SpawnDelayMax": 8)", R"("SpawnDelayMin": 9, "SpawnDelayMax": 8)", "fish.json: FishKinds[0].SpawnDelayMax: expected a number of SpawnDelayMin or more"},
+        {"fish", R"("Health": 15,)", R"("Health": "lots",)",
+         "fish.json: FishKinds[0].Health: expected a finite number"},
+        {"fish", R"("Behaviour": "Escape")", R"("Behaviour": "Sneaky")",
+         "fish.json: FishKinds[2].Behaviour: expected Simple, Escape or Attack (not 'Sneaky')"},
+        {"fish", R"("Type": "Dory")", R"("Type": "Nemo")",
+         "fish.json: FishKinds[0].Type: expected a fish type name (not 'Nemo')"},
+        {"fish", R"("SpawnDelayMin": 4, "SpawnDelayMax": 8)", R"("SpawnDelayMin": 9, "SpawnDelayMax": 8)",
+         "fish.json: FishKinds[0].SpawnDelayMax: expected a number of SpawnDelayMin or more"},
         {"fish", R"("Damage": 10, )", "", "fish.json: FishKinds[5].Damage: expected a 32-bit integer (missing)"},
-        {"fish", R"("Mesh": "fish_spiky")", R"("Mesh": "fish_sharky")", "fish.json: FishKinds[5].Look.Mesh: expected a mesh the game has (not 'fish_sharky')"},
-        {"fish", R"("Mesh": "fish_big")", R"("Mesh": "")", "fish.json: BigFishKinds[0].Look.Mesh: expected a mesh the game has (not '')"},
-        {"world", R"({"Kind": "tuna", "Count": 4})", R"({"Kind": "salmon", "Count": 4})", "world.json: FishGroups[1].Fish[1].Kind: expected a fish kind of fish.json (not 'salmon')"},
-        {"world", R"("Start": [0, 1.438, 10])", R"("Start": [0, 1.438])", "world.json: Submarine.Start: expected an array of three numbers [x, y, z]"},
+        {"fish", R"("Mesh": "fish_spiky")", R"("Mesh": "fish_sharky")",
+         "fish.json: FishKinds[5].Look.Mesh: expected a mesh the game has (not 'fish_sharky')"},
+        {"fish", R"("Mesh": "fish_big")", R"("Mesh": "")",
+         "fish.json: BigFishKinds[0].Look.Mesh: expected a mesh the game has (not '')"},
+        {"world", R"({"Kind": "tuna", "Count": 4})", R"({"Kind": "salmon", "Count": 4})",
+         "world.json: FishGroups[1].Fish[1].Kind: expected a fish kind of fish.json (not 'salmon')"},
+        {"world", R"("Start": [0, 1.438, 10])", R"("Start": [0, 1.438])",
+         "world.json: Submarine.Start: expected an array of three numbers [x, y, z]"},
         {"world", R"("FloorSize": 400,)", R"("FloorSize": 400)", "world.json: not valid JSON at byte"},
-        {"world", R"({"OpenLevel": 2,)", R"({"OpenLevel": 0,)", "world.json: Walls[0].OpenLevel: expected an account level of 1 or more"},
+        {"world", R"({"OpenLevel": 2,)", R"({"OpenLevel": 10001,)",
+         "world.json: Walls[0].OpenLevel: expected an integer from 0 to 10000"},
+        {"world", R"({"OpenLevel": 2,)", R"({"OpenLevel": 2147483647,)",
+         "world.json: Walls[0].OpenLevel: expected an integer from 0 to 10000"},
+        {"world", R"("ClawPoolSize": 4)", R"("ClawPoolSize": 2147483647)",
+         "world.json: Submarine.ClawPoolSize: expected an integer from 1 to 256"},
+        {"world", R"("ClawPoolSize": 4)", R"("ClawPoolSize": 0)",
+         "world.json: Submarine.ClawPoolSize: expected an integer from 1 to 256"},
+        {"world", R"("HealthBarPoolSize": 6)", R"("HealthBarPoolSize": 1e9)",
+         "world.json: Submarine.HealthBarPoolSize: expected an integer from 1 to 1024"},
+        {"world", R"({"Kind": "tuna", "Count": 4})", R"({"Kind": "tuna", "Count": 2147483647})",
+         "world.json: FishGroups[1].Fish[1].Count: expected an integer from 0 to 100000"},
+        {"world", R"({"Kind": "tuna", "Count": 4})", R"({"Kind": "tuna", "Count": 99990})",
+         "world.json: FishGroups[1].Fish[1].Count: expected a count that keeps the whole sea at 100000 fish or fewer"},
         {"currencies", R"("icon_gem")", R"("gem.png")", "currencies.json: Currencies[2].CurrencySprite: expected an icon the game has (not 'gem.png')"},
-        {"currencies", R"("Type": "Soft")", R"("Type": "Gold")", "currencies.json: Currencies[1].Type: expected a currency name (not 'Gold')"},
+        {"currencies", R"("Type": "Soft")", R"("Type": "Gold")",
+         "currencies.json: Currencies[1].Type: expected a currency name (not 'Gold')"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
         game::ContentTexts texts = ShippedTexts();
-        std::string& text = std::string(c.file) == "fish" ? texts.fish : std::string(c.file) == "world" ? texts.world : texts.currencies;
+        std::string& text = std::string(c.file) == "fish"    ? texts.fish
+                            : std::string(c.file) == "world" ? texts.world
+                                                             : texts.currencies;
         text = Replaced(text, c.from, c.to);
         std::string error;
         EXPECT_FALSE(game::ReadGameContent(texts, error).has_value());
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
+}
+
+TEST(ContentReader, AWallMayBeOpenFromTheFirstStart) {
+    game::ContentTexts texts = ShippedTexts();
+    texts.world = Replaced(texts.world, R"({"OpenLevel": 2,)", R"({"OpenLevel": 0,)");
+    std::string error;
+    const auto content = game::ReadGameContent(texts, error);
+    ASSERT_TRUE(content.has_value()) << error;
+    EXPECT_EQ(content->world.walls.front().openLevel, 0);
 }
 
 } // namespace
