@@ -27,6 +27,10 @@ std::filesystem::path StorePath(const std::filesystem::path& dataDir) {
     return dataDir / "prefs.sqlite";
 }
 
+std::filesystem::path ServiceSettingsPath(const std::filesystem::path& dataDir) {
+    return dataDir / "services.json";
+}
+
 std::optional<engine::PreferenceStore> OpenStore(const std::filesystem::path& dataDir, bool forWriting,
                                                  std::string& error) {
     namespace fs = std::filesystem;

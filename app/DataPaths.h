@@ -15,6 +15,9 @@ std::filesystem::path ResolveDataDir(const std::string& option);
 /// The preference store of a data directory.
 std::filesystem::path StorePath(const std::filesystem::path& dataDir);
 
+/// The settings of the outside services in a data directory.
+std::filesystem::path ServiceSettingsPath(const std::filesystem::path& dataDir);
+
 /// Opens the store of `dataDir`. For reading only, the file is opened read-only and never changed,
 /// and a store that does not exist yet is an empty one in memory, so looking never creates files.
 /// For writing, a store that can only be read, or a folder in the file's place, still opens (its

@@ -2,6 +2,9 @@
 
 #include "app/DataPaths.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/GameTimeClock.h"
+#include "engine/services/ServiceSettingsFile.h"
+#include "engine/services/SystemClock.h"
 #include "game/managers/StatsManager.h"
 #include "game/world/AutoPlayer.h"
 #include "game/world/ContentFiles.h"
@@ -12,6 +15,17 @@
 #include <cmath>
 
 namespace app {
+namespace {
+
+// A fresh start is a new installation: default settings, and nothing read or written.
+engine::ServiceSettings SessionSettings(const SessionOptions& options, const std::filesystem::path& dataDir) {
+    engine::ServiceSettings settings = options.fresh ? engine::DefaultServiceSettings()
+                                                     : engine::LoadServiceSettings(ServiceSettingsPath(dataDir), true);
+    if (options.offline) settings.online = false;
+    return settings;
+}
+
+} // namespace
 
 std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, std::string& error) {
     std::unique_ptr<GameSession> session(new GameSession());
@@ -21,13 +35,22 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, st
     const std::filesystem::path dataDir = ResolveDataDir(options.dataDir);
     session->_store = options.fresh ? engine::PreferenceStore::InMemory() : OpenStore(dataDir, true, error);
     if (!session->_store) return nullptr;
-    if (!options.fresh)
-        session->_analytics = std::make_unique<engine::JsonLinesAnalyticsSink>(dataDir, session->_clock);
 
     session->_scene = std::make_unique<engine::Scene>(options.seed);
     engine::Scene& scene = *session->_scene;
-    session->_world =
-        game::BuildWorld(scene, session->_content, {&*session->_store, &session->_haptics, session->_analytics.get()});
+    if (options.autoplay) {
+        auto clock = std::make_unique<engine::GameTimeClock>(engine::SystemClock().UtcNowSeconds());
+        clock->Follow(scene.time);
+        session->_clock = std::move(clock);
+    } else {
+        session->_clock = std::make_unique<engine::SystemClock>();
+    }
+    session->_services = std::make_unique<engine::LocalServices>(SessionSettings(options, dataDir),
+                                                                 options.fresh ? std::filesystem::path() : dataDir,
+                                                                 options.seed, *session->_clock);
+    session->_services->Attach(scene);
+    session->_world = game::BuildWorld(scene, session->_content,
+                                       {&*session->_store, &session->_haptics, &session->_services->Outside()});
     engine::GameObject& observers = scene.CreateGameObject("Play observers");
     session->_tally = &observers.AddComponent<game::PlayTally>();
     session->_tally->SetWorld(&session->_world);

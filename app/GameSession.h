@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Scene.h"
-#include "engine/services/JsonLinesAnalyticsSink.h"
+#include "engine/services/Clock.h"
 #include "engine/services/LocalHaptics.h"
-#include "engine/services/SystemClock.h"
+#include "engine/services/LocalServices.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/data/PlayerStatsData.h"
 #include "game/world/ContentRecords.h"
@@ -25,7 +25,9 @@ struct SessionOptions {
     uint64_t seed = 1;
     bool fresh = false;    ///< start from an empty store kept in memory: nothing is read or written,
                            ///< no analytics events either
-    bool autoplay = false; ///< a scripted finger on the joystick plays
+    bool autoplay = false; ///< a scripted finger on the joystick plays; the calendar then moves
+                           ///< with game time
+    bool offline = false;  ///< the device has no internet, whatever services.json says
 };
 
 /// One played world with everything it needs: content, store, services, the scene and what the
@@ -41,6 +43,7 @@ public:
     const game::PlayTally& tally() const { return *_tally; }
     engine::LocalHaptics& haptics() { return _haptics; }
     const engine::PreferenceStore& store() const { return *_store; }
+    engine::LocalServices& services() { return *_services; }
     const game::PlayerStatsData& Record() const;
     /// Plays `seconds` of game time in frames of 1/60 s, as a headless run does; returns the frames.
     int64_t PlayFor(double seconds);
@@ -55,8 +58,9 @@ private:
     game::GameContent _content;
     std::optional<engine::PreferenceStore> _store;
     engine::LocalHaptics _haptics;
-    engine::SystemClock _clock;
-    std::unique_ptr<engine::JsonLinesAnalyticsSink> _analytics; ///< events of a saved game, in the data directory
+    std::unique_ptr<engine::Clock> _clock;
+    // Before the scene, so they outlive it: its components talk to them until it is gone.
+    std::unique_ptr<engine::LocalServices> _services;
     std::unique_ptr<engine::Scene> _scene;
     game::World _world;
     game::PlayTally* _tally = nullptr;

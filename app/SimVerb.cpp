@@ -19,6 +19,7 @@ struct SimSettings {
     double minutes = 0.0;
     uint64_t seed = 1;
     bool fresh = false;
+    bool offline = false;
 };
 
 int RunSim(const CommonOptions& options, const SimSettings& settings) {
@@ -29,7 +30,7 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
     });
     std::string error;
     std::unique_ptr<GameSession> session =
-        GameSession::Open({options.dataDir, settings.seed, settings.fresh, true}, error);
+        GameSession::Open({options.dataDir, settings.seed, settings.fresh, true, settings.offline}, error);
     if (!session) return Fail(error);
 
     const auto started = std::chrono::steady_clock::now();
@@ -75,6 +76,7 @@ void AddSimVerb(CLI::App& app, CommonOptions& options, Invocation& invocation) {
         ->check(CLI::PositiveNumber);
     sim.add_option("--seed", settings->seed, "Seed of the world's randomness")->capture_default_str();
     sim.add_flag("--fresh", settings->fresh, "Start from an empty store kept in memory (nothing is saved)");
+    AddOfflineFlag(sim, settings->offline);
     sim.callback([&options, &invocation, settings] {
         invocation.run = [&options, settings] { return RunSim(options, *settings); };
     });

@@ -24,6 +24,11 @@ inline void AddDataDirOption(CLI::App& verb, CommonOptions& options) {
                     "~/.local/share/deephaul)");
 }
 
+/// Adds `--offline` to a verb: the game runs as on a device without internet.
+inline void AddOfflineFlag(CLI::App& verb, bool& offline) {
+    verb.add_flag("--offline", offline, "Play as without internet (overrides services.json)");
+}
+
 /// Prints "deephaul: <message>" to standard error and gives the failure status.
 int Fail(const std::string& message);
 

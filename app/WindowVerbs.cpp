@@ -22,6 +22,7 @@ struct WindowSettings {
     std::string size = "540x960";
     uint64_t seed = 1;
     bool fresh = false;
+    bool offline = false;
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -48,7 +49,8 @@ int Play(const CommonOptions& options, const WindowSettings& settings) {
     windowOptions.fullscreen = settings.fullscreen;
     std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(windowOptions, GameArt(), error);
     if (!window) return NoWindow(error);
-    std::unique_ptr<GameSession> session = GameSession::Open({options.dataDir, settings.seed, false, false}, error);
+    std::unique_ptr<GameSession> session =
+        GameSession::Open({options.dataDir, settings.seed, false, false, settings.offline}, error);
     if (!session) return Fail(error);
     session->haptics().SetSink(window->HapticsSink());
     engine::Scene& scene = session->scene();
@@ -85,12 +87,14 @@ void AddWindowVerbs(CLI::App& app, CommonOptions& options, Invocation& invocatio
     CLI::App& play = *app.add_subcommand("play", "Open the game window (the default verb)");
     AddDataDirOption(play, options);
     play.add_flag("--fullscreen", settings->fullscreen, "Fill the screen");
+    AddOfflineFlag(play, settings->offline);
     play.callback([&options, &invocation, settings] {
         invocation.run = [&options, settings] { return Play(options, *settings); };
     });
     // With no verb at all the game opens, and takes play's options.
     AddDataDirOption(app, options);
     app.add_flag("--fullscreen", settings->fullscreen, "Fill the screen (when no verb is given)");
+    AddOfflineFlag(app, settings->offline);
     invocation.run = [&options, settings] { return Play(options, *settings); };
 
     CLI::App& shot =

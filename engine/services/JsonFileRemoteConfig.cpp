@@ -1,6 +1,7 @@
 #include "engine/services/JsonFileRemoteConfig.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/Connectivity.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,15 +25,39 @@ std::string NumberText(const nlohmann::json& value) {
 
 } // namespace
 
-JsonFileRemoteConfig::JsonFileRemoteConfig(std::filesystem::path path, Values defaults)
-    : _path(std::move(path)), _defaults(std::move(defaults)), _values(_defaults) {}
+JsonFileRemoteConfig::JsonFileRemoteConfig(std::filesystem::path path, Values defaults, float fetchSeconds,
+                                           const Connectivity* connectivity)
+    : _path(std::move(path)), _defaults(std::move(defaults)), _values(_defaults), _fetchSeconds(fetchSeconds),
+      _connectivity(connectivity) {}
+
+void JsonFileRemoteConfig::Fetch() {
+    if (_fetching) return;
+    if (_connectivity != nullptr && !_connectivity->HasInternet()) {
+        Log::Info("Remote config: no internet connection; nothing is fetched");
+        return;
+    }
+    _fetching = true;
+    _fetchLeft = _fetchSeconds;
+}
+
+void JsonFileRemoteConfig::Advance(float seconds) {
+    if (!_fetching) return;
+    _fetchLeft -= seconds;
+    if (_fetchLeft > 0.0f) return;
+    _fetching = false;
+    Load();
+}
 
 bool JsonFileRemoteConfig::Load() {
     const std::string name = _path.string();
     std::error_code error;
     bool ok = false;
-    if (!std::filesystem::is_regular_file(_path, error)) {
-        Log::Warning("Remote config '" + name + "' not found; using the built-in defaults");
+    if (_path.empty()) {
+        Log::Info("Remote config: no remote values; using the built-in defaults");
+    } else if (!std::filesystem::exists(_path, error)) {
+        Log::Info("Remote config '" + name + "' does not exist: no remote values; using the built-in defaults");
+    } else if (!std::filesystem::is_regular_file(_path, error)) {
+        Log::Warning("Remote config '" + name + "' is not a file; using the built-in defaults");
     } else if (std::filesystem::file_size(_path, error) > MaxFileBytes || error) {
         Log::Warning("Remote config '" + name + "' is larger than 1 MiB or unreadable; using the built-in defaults");
     } else {

@@ -4,47 +4,56 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class Clock;
+struct Time;
 
-/// Appends every event as one JSON object per line to `<data directory>/analytics/events.jsonl`:
-///   {"time":<UTC seconds>,"service":"events","kind":"event","name":"Level_up","parameters":{"Level_up":"4"}}
-///   {"time":<UTC seconds>,"service":"events","kind":"error","message":"...","stackTrace":"..."}
-/// Each line is flushed as written. The folder and file are made on the first event; when they cannot
-/// be, a warning is logged once and events are dropped. Any text containing one of the `secrets`
-/// (service keys from the settings) has it replaced by "[redacted]", so a key quoted in a forwarded
-/// error never reaches the file. Thread-safe.
+/// Appends every call as one JSON object per line to `<data directory>/analytics/<service>.jsonl`:
+///   {"game_time":12.5,"kind":"event","name":"Level_up","parameters":{"Level_up":"4"}}
+///   {"game_time":12.5,"kind":"error","message":"...","stackTrace":"..."}
+/// `game_time` is the scene's game time in seconds, to the millisecond (0 without a scene). Each line is flushed as
+/// written. A service's folder and file are made on its first call; when they cannot be, a warning is logged once per
+/// file and its lines are dropped, and play goes on. Any text containing one of the `secrets` (service keys from the
+/// settings) has it replaced by "[redacted]", so a key quoted in a forwarded error never reaches a file. Service names
+/// are lowercase letters. Thread-safe.
 class JsonLinesAnalyticsSink : public AnalyticsSink {
 public:
-    /// `clock` must outlive the sink.
-    JsonLinesAnalyticsSink(std::filesystem::path dataDirectory, const Clock& clock,
-                           std::vector<std::string> secrets = {});
+    explicit JsonLinesAnalyticsSink(std::filesystem::path dataDirectory, std::vector<std::string> secrets = {});
     ~JsonLinesAnalyticsSink() override;
+
+    /// The game time stamped on each line; null stamps 0. `time` must outlive its use here.
+    void SetGameTime(const Time* time);
 
     void LogEvent(std::string_view service, std::string_view name, const AnalyticsParameters& parameters = {}) override;
     void LogError(std::string_view service, std::string_view message, std::string_view stackTrace) override;
 
-    /// The file events go to.
-    const std::filesystem::path& FilePath() const { return _path; }
-    /// Lines written so far by this sink.
+    /// The file the lines of `service` go to.
+    std::filesystem::path FilePath(std::string_view service) const;
+    /// Lines written so far by this sink, over every service.
     int64_t LinesWritten() const;
 
 private:
-    void Append(const std::string& line);
-    std::string Redact(std::string_view text) const;
+    struct File {
+        std::ofstream stream;
+        bool warned = false;
+    };
 
-    std::filesystem::path _path;
-    const Clock& _clock;
+    void Append(std::string_view service, const std::string& line);
+    std::string Redact(std::string_view text) const;
+    double GameSeconds() const;
+
+    std::filesystem::path _folder;
     std::vector<std::string> _secrets;
     mutable std::mutex _mutex;
-    std::ofstream _file;
+    const Time* _time = nullptr;
+    std::map<std::string, std::unique_ptr<File>, std::less<>> _files;
     int64_t _linesWritten = 0;
-    bool _warned = false;
 };
 
 } // namespace engine

@@ -13,6 +13,9 @@ class RemoteConfigSource {
 public:
     virtual ~RemoteConfigSource() = default;
 
+    /// Asks the service for its values; onValuesUpdated follows when they arrive (which may be never,
+    /// offline).
+    virtual void Fetch() = 0;
     /// True once values are available (remote or default).
     virtual bool IsReady() const = 0;
     /// The value under `key` as text, or `defaultText` when there is none.

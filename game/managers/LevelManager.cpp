@@ -2,13 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/services/AnalyticsSink.h"
 #include "game/controllers/CargoController.h"
 #include "game/controllers/LevelWallController.h"
 #include "game/controllers/PlayerHealthController.h"
 #include "game/controllers/SubmarineController.h"
 #include "game/enums/AnalyticsEnum.h"
 #include "game/managers/StatsManager.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace game {
 
@@ -47,12 +47,8 @@ void LevelManager::OnCurrencyUpdated(const PlayerStatsData& data) {
 }
 
 void LevelManager::OnPlayerDied() {
-    const std::string_view name = ToString(AnalyticsEnum::Player_died);
-    engine::Log::Info(name);
-    if (_analytics != nullptr) {
-        _analytics->LogEvent("events", name);
-        _analytics->LogEvent("design", name);
-    }
+    engine::Log::Info(ToString(AnalyticsEnum::Player_died));
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogEvent(AnalyticsEnum::Player_died);
     // Health first, then the hold (its contents are lost), then the way home; nothing is saved here.
     if (_healthController != nullptr) _healthController->RestoreHp();
     if (_cargoController != nullptr) _cargoController->RestoreCargo();

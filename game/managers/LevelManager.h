@@ -6,7 +6,6 @@
 #include <vector>
 
 namespace engine {
-class AnalyticsSink;
 class Transform;
 } // namespace engine
 
@@ -32,8 +31,6 @@ public:
     void SetCargoController(CargoController* cargoController) { _cargoController = cargoController; }
     /// Every wall of the scene, in the order they are checked.
     void SetWalls(std::vector<LevelWallController*> walls) { _walls = std::move(walls); }
-    /// Where the "Player_died" event goes (event and design services); may be null.
-    void SetAnalytics(engine::AnalyticsSink* analytics) { _analytics = analytics; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -48,7 +45,6 @@ private:
     SubmarineController* _submarine = nullptr;
     CargoController* _cargoController = nullptr;
     std::vector<LevelWallController*> _walls;
-    engine::AnalyticsSink* _analytics = nullptr;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/data/PriceTableReader.h"
 #include "game/managers/SaveGameManager.h"
+#include "game/services/AnalyticsManager.h"
 
 #include <limits>
 
@@ -117,6 +118,8 @@ void StatsManager::AddExp(uint64_t amount) {
         exp = total;
     } else {
         _playerStatsData.SetAccountLevel(NextLevel(_playerStatsData.AccountLevel()));
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+            analytics->LogLevelUpEvent(_playerStatsData.AccountLevel());
         exp = 0;
         _playerStatsData.SetMaxExp(ExpGoal(_levelsExpSO, _playerStatsData.AccountLevel()));
     }
@@ -142,6 +145,7 @@ void StatsManager::OnTryToPurchaseUpdate(ModifiersEnum type, const PriceList& pr
         balances[currency] -= total;
     int32_t& level = _playerStatsData.ModifiersData()[static_cast<int32_t>(type)];
     level = NextLevel(level);
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogUpdatePurchaseEvent(type, level);
     StatsUpdatedAction.Invoke(_playerStatsData);
     CurrencyUpdatedAction.Invoke(_playerStatsData);
     SaveRecord();

@@ -6,8 +6,12 @@
 
 namespace game {
 
-HeadlessWorld::HeadlessWorld(GameContent worldContent, uint64_t seed) : content(std::move(worldContent)), scene(seed) {
-    world = BuildWorld(scene, content, {&store, nullptr, nullptr});
+HeadlessWorld::HeadlessWorld(GameContent worldContent, uint64_t seed, HeadlessServices outside)
+    : content(std::move(worldContent)), clock(outside.startUtcSeconds),
+      services(std::move(outside.settings), outside.dataDirectory, seed, clock), scene(seed) {
+    clock.Follow(scene.time);
+    services.Attach(scene);
+    world = BuildWorld(scene, content, {&store, nullptr, &services.Outside()});
 }
 
 void HeadlessWorld::AddAutoPlayer() {

@@ -14,6 +14,7 @@ class Text;
 
 namespace game {
 
+class AdsManager;
 class BaseFishModel;
 class BaseStationController;
 class BigFishModel;
@@ -22,6 +23,7 @@ class CargoController;
 class FishManager;
 class LevelWallController;
 class FisherController;
+class GARemoteConfigs;
 class PlayerHealthController;
 class StatsManager;
 class SubmarineController;
@@ -47,6 +49,8 @@ struct World {
     std::vector<BaseFishModel*> fish;
     std::vector<BigFishModel*> bigFish;
     std::vector<LevelWallController*> walls;
+    AdsManager* ads = nullptr;
+    GARemoteConfigs* remoteConfigs = nullptr;
 };
 
 } // namespace game

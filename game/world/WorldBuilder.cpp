@@ -23,6 +23,7 @@
 #include "game/world/NavBuilder.h"
 #include "game/world/ScreenBuilder.h"
 #include "game/world/SeaBuilder.h"
+#include "game/world/ServicesBuilder.h"
 #include "game/world/SubmarineBuilder.h"
 #include "game/world/WallBuilder.h"
 #include "game/world/WorldLayers.h"
@@ -55,13 +56,12 @@ StatsManager& BuildManagers(engine::Scene& scene, const GameContent& content, co
     return stats;
 }
 
-void BuildLevelManager(engine::Scene& scene, const WorldServices& services, const World& world) {
+void BuildLevelManager(engine::Scene& scene, const World& world) {
     auto& levels = scene.CreateGameObject("LevelManager").AddComponent<LevelManager>();
     levels.SetPlayerTransform(&world.submarine->transform());
     levels.SetHealthController(world.health);
     levels.SetSubmarine(world.submarineController);
     levels.SetCargoController(world.cargo);
-    levels.SetAnalytics(services.analytics);
     levels.SetWalls(world.walls);
 }
 
@@ -71,6 +71,7 @@ World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldSe
     World world;
     AddSystems(scene);
     world.stats = &BuildManagers(scene, content, services);
+    BuildServices(scene, services, world);
     BuildSea(scene, content, world);
 
     engine::Canvas& canvas = BuildScreenCanvas(scene);
@@ -79,7 +80,7 @@ World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldSe
     SaveGameManager::Instance()->SetPlayerTransform(world.submarine);
     BuildWalls(scene, content, world);
     BuildNavigation(scene, content);
-    BuildLevelManager(scene, services, world);
+    BuildLevelManager(scene, world);
 
     engine::GameObject& mainCamera = scene.CreateGameObject("Main camera");
     world.mainCamera = &mainCamera.AddComponent<engine::Camera>();

@@ -4,20 +4,20 @@
 #include "game/world/World.h"
 
 namespace engine {
-class AnalyticsSink;
 class Haptics;
 class PreferenceStore;
 class Scene;
+struct OutsideServices;
 } // namespace engine
 
 namespace game {
 
 /// The outside services the world is wired to; each may be null (nothing saved, no haptics, no
-/// analytics). They, and the content, must outlive the scene.
+/// adverts, configuration or analytics). They, and the content, must outlive the scene.
 struct WorldServices {
     engine::PreferenceStore* store = nullptr;
     engine::Haptics* haptics = nullptr;
-    engine::AnalyticsSink* analytics = nullptr;
+    const engine::OutsideServices* outside = nullptr;
 };
 
 /// Builds the whole starting sea into an empty, not yet started `scene`: the progress managers,

@@ -35,6 +35,10 @@ class WorldFixture : public testing::Test {
 protected:
     static constexpr float Frame = 1.0f / 60.0f;
 
+    /// The world with local services as `outside` says (by default: as on a first run, online).
+    explicit WorldFixture(game::HeadlessServices outside = {})
+        : _shipped(ShippedContent(_loadError), 1, std::move(outside)) {}
+
     void SetUp() override {
         ASSERT_TRUE(_loadError.empty()) << _loadError;
         scene.Start();
@@ -96,13 +100,15 @@ protected:
 
 private:
     std::string _loadError;
-    game::HeadlessWorld _shipped{ShippedContent(_loadError)};
+    game::HeadlessWorld _shipped;
     game::JoystickFinger _finger;
 
 protected:
     game::GameContent& content = _shipped.content;
     engine::Scene& scene = _shipped.scene;
     game::World& world = _shipped.world;
+    engine::LocalServices& services = _shipped.services;
+    engine::PreferenceStore& store = _shipped.store;
 };
 
 } // namespace teste2e

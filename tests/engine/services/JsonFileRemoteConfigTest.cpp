@@ -1,5 +1,7 @@
 #include "engine/services/JsonFileRemoteConfig.h"
 
+#include "engine/services/SettingConnectivity.h"
+
 #include "tests/support/CapturedLog.h"
 #include "tests/support/TempDir.h"
 
@@ -19,7 +21,7 @@ void Write(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-TEST(JsonFileRemoteConfig, BrokenOrMissingFileGivesTheDefaultsAndAWarning) {
+TEST(JsonFileRemoteConfig, BrokenOrMissingFileGivesTheDefaults) {
     struct Case {
         const char* label;
         const char* text; // null: no file at all
@@ -48,7 +50,9 @@ TEST(JsonFileRemoteConfig, BrokenOrMissingFileGivesTheDefaultsAndAWarning) {
         EXPECT_EQ(config.GetString("RewardDelay", "?"), "30");
         EXPECT_EQ(config.GetInt("IntReload", -1), 150);
         EXPECT_EQ(config.GetString("Unknown", "fallback"), "fallback");
-        EXPECT_EQ(log.Count(engine::LogType::Warning, "remote-config.json"), 1);
+        // No file is the usual case (no remote values set): a note, not a warning.
+        EXPECT_EQ(log.Count(c.text == nullptr ? engine::LogType::Log : engine::LogType::Warning, "remote-config.json"),
+                  1);
     }
 }
 
@@ -118,3 +122,27 @@ TEST(JsonFileRemoteConfig, GetIntTakesOnlyWholeDecimalNumbersThatFit) {
 }
 
 } // namespace
+
+TEST(JsonFileRemoteConfig, FetchDeliversTheFileAfterItsDelayAndNothingOffline) {
+    testsupport::TempDir dir;
+    const auto path = dir / "remote-config.json";
+    Write(path, R"({"RewardDelay": 12})");
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        testsupport::CapturedLog log;
+        engine::SettingConnectivity connectivity(online);
+        JsonFileRemoteConfig config(path, Defaults, 2.0f, &connectivity);
+        int updates = 0;
+        config.onValuesUpdated.Add([&] { ++updates; });
+        config.Fetch();
+        config.Advance(1.5f);
+        EXPECT_EQ(updates, 0);
+        EXPECT_FALSE(config.IsReady());
+        config.Fetch(); // asking again while a fetch runs changes nothing
+        config.Advance(0.5f);
+        config.Advance(5.0f);
+        EXPECT_EQ(updates, online ? 1 : 0);
+        EXPECT_EQ(config.IsReady(), online);
+        EXPECT_EQ(config.GetString("RewardDelay", "?"), online ? "12" : "30");
+    }
+}

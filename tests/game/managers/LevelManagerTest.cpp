@@ -1,15 +1,17 @@
 #include "game/managers/LevelManager.h"
 
 #include "engine/physics/Rigidbody.h"
-#include "engine/services/AnalyticsSink.h"
+#include "engine/services/LocalAnalytics.h"
 #include "engine/ui/Canvas.h"
 #include "game/controllers/CameraSwitchController.h"
 #include "game/controllers/CargoController.h"
 #include "game/controllers/LevelWallController.h"
 #include "game/controllers/PlayerHealthController.h"
 #include "game/controllers/SubmarineController.h"
+#include "game/services/AnalyticsManager.h"
 #include "tests/game/managers/ProgressFixture.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/RecordingAnalyticsSink.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +24,6 @@ namespace {
 using game::CurrencyEnum;
 
 constexpr float Dt = 0.125f;
-
-/// Records the events it is given.
-class RecordingAnalytics : public engine::AnalyticsSink {
-public:
-    void LogEvent(std::string_view service, std::string_view name, const engine::AnalyticsParameters&) override {
-        events.push_back(std::string(service) + ":" + std::string(name));
-    }
-    void LogError(std::string_view, std::string_view, std::string_view) override {}
-    std::vector<std::string> events;
-};
 
 /// The submarine with its hold, health and movement, a base station, a camera switch and walls,
 /// watched by the level manager.
@@ -49,7 +41,10 @@ struct LevelRig : gametest::ProgressFixture {
     game::LevelManager& levels = scene.CreateGameObject("level manager").AddComponent<game::LevelManager>();
     std::deque<engine::GameObject*> moving;
     std::vector<game::LevelWallController*> walls;
-    RecordingAnalytics analytics;
+    testsupport::RecordingAnalyticsSink analytics;
+    engine::LocalAnalytics services{&analytics, nullptr};
+    game::AnalyticsManager& analyticsManager =
+        scene.CreateGameObject("analytics").AddComponent<game::AnalyticsManager>();
 
     explicit LevelRig(std::vector<int32_t> openLevels) {
         base.transform().SetPosition({10.0f, -3.0f, -20.0f});
@@ -79,7 +74,7 @@ struct LevelRig : gametest::ProgressFixture {
         levels.SetSubmarine(&submarine);
         levels.SetCargoController(&cargo);
         levels.SetWalls(walls);
-        levels.SetAnalytics(&analytics);
+        analyticsManager.SetServices(&services, &services, &services);
     }
 
     std::vector<bool> Opened() const {
@@ -157,7 +152,8 @@ TEST(LevelManager, DeathRefillsHealthEmptiesTheHoldAndSendsTheSubmarineHome) {
     EXPECT_EQ(journal, (std::vector<std::string>{"hp " + full + ", cargo 5", "cargo emptied at x 30",
                                                  "hp " + full + ", cargo 0"}));
     EXPECT_EQ(log.Count(engine::LogType::Log, "Player_died"), 1);
-    EXPECT_EQ(rig.analytics.events, (std::vector<std::string>{"events:Player_died", "design:Player_died"}));
+    EXPECT_EQ(rig.analytics.Of("events"), std::vector<std::string>{"Player_died"});
+    EXPECT_EQ(rig.analytics.Of("design"), (std::vector<std::string>{"initialize", "Player_died"}));
     EXPECT_TRUE(rig.health.IsAlive());
     EXPECT_EQ(rig.cargo.GetCurrentCargo(), 0);
     EXPECT_EQ(rig.Balance(CurrencyEnum::Soft), 50u) << "the hold's currencies are lost, the balance stays";

@@ -1,0 +1,78 @@
+#include "tests/e2e/WorldFixture.h"
+
+#include "game/managers/GARemoteConfigs.h"
+#include "tests/support/TempDir.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace {
+
+using teste2e::WorldFixture;
+
+game::HeadlessServices Settings(bool online, float loadFailShare, std::filesystem::path dataDirectory = {}) {
+    game::HeadlessServices outside;
+    outside.settings.online = online;
+    outside.settings.adNetwork.initSeconds = 0.0f;
+    outside.settings.adNetwork.loadSeconds = 0.0f;
+    outside.settings.adNetwork.loadFailShare = loadFailShare;
+    outside.dataDirectory = std::move(dataDirectory);
+    return outside;
+}
+
+class OfflineWorld : public WorldFixture {
+protected:
+    OfflineWorld() : WorldFixture(Settings(false, 0.0f)) {}
+};
+
+TEST_F(OfflineWorld, AFirstRunUsesTheBuiltInTimingsAndMarksTheFirstLoad) {
+    const game::RemoteConfigs& configs = world.remoteConfigs->Configs();
+    EXPECT_EQ(configs.RewardDelayTime, 30);
+    EXPECT_EQ(configs.RewardTime, 10);
+    EXPECT_EQ(configs.IntStartTime, 0);
+    EXPECT_EQ(configs.IntReloadTime, 150);
+    EXPECT_TRUE(store.HasKey("FirstLoad"));
+    EXPECT_EQ(store.GetInt("FirstLoad", -1), 0);
+}
+
+class FailingAdverts : public WorldFixture {
+protected:
+    FailingAdverts() : WorldFixture(Settings(true, 1.0f)) {}
+};
+
+TEST_F(FailingAdverts, AFailedLoadIsTriedAgainAfter2Then4Then8SecondsUpTo64) {
+    std::vector<float> failures;
+    services.Ads().interstitial.onLoadFailed.Add([&](engine::AdError) { failures.push_back(scene.time.time); });
+    Play(260.0f);
+    ASSERT_GE(failures.size(), 8u);
+    const float expected[] = {2, 4, 8, 16, 32, 64, 64};
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_NEAR(failures[i + 1] - failures[i], expected[i], 2.5f * Frame) << "after failure " << i + 1;
+}
+
+/// A data directory of its own, made before the world that writes into it.
+struct DataDirectory {
+    testsupport::TempDir dataDir;
+};
+
+class SavedWorld : private DataDirectory, public WorldFixture {
+protected:
+    SavedWorld() : WorldFixture(Settings(true, 0.0f, dataDir.Path())) {}
+
+    std::filesystem::path Analytics(const std::string& service) const {
+        return dataDir.Path() / "analytics" / (service + ".jsonl");
+    }
+};
+
+TEST_F(SavedWorld, AFirstRunWritesTheFirstLoginThenTheSessionStartToTheAnalyticsFile) {
+    Play(1.5f);
+    std::ifstream in(Analytics("events"));
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);)
+        names.push_back(nlohmann::json::parse(line)["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"First_login", "Session_start"}));
+    EXPECT_EQ(store.GetInt("firstLoginKey"), 1);
+}
+
+} // namespace
