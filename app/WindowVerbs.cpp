@@ -7,6 +7,7 @@
 #include "engine/backend/Window.h"
 #include "game/art/IconCatalogue.h"
 #include "game/art/MeshCatalogue.h"
+#include "game/world/ScreenOpener.h"
 
 #include <cstdio>
 #include <memory>
@@ -23,6 +24,7 @@ struct WindowSettings {
     uint64_t seed = 1;
     bool fresh = false;
     bool offline = false;
+    std::string open;
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -76,6 +78,11 @@ int Screenshot(const CommonOptions& options, const WindowSettings& settings) {
     engine::Scene& scene = session->scene();
     scene.screen = {width, height};
     session->PlayFor(settings.seconds);
+    if (!settings.open.empty()) {
+        if (!game::OpenScreen(session->world(), settings.open)) return Fail("--open: the screen could not be opened");
+        // One frame lays the open screen out as the window would show it.
+        scene.Tick(1.0f / 60.0f);
+    }
     if (!window->RenderToPng(scene, width, height, settings.out, error)) return Fail(error);
     return session->Close() ? 0 : Fail("the progress could not be saved");
 }
@@ -107,6 +114,10 @@ void AddWindowVerbs(CLI::App& app, CommonOptions& options, Invocation& invocatio
     shot.add_option("--size", settings->size, "Picture size WxH")->capture_default_str();
     shot.add_option("--seed", settings->seed, "Seed of the world's randomness")->capture_default_str();
     shot.add_flag("--fresh", settings->fresh, "Start from an empty store kept in memory (nothing is saved)");
+    std::string screens;
+    for (const std::string& name : game::OpenableScreenNames()) screens += (screens.empty() ? "" : "|") + name;
+    shot.add_option("--open", settings->open, "Open a screen before the picture: " + screens)
+        ->check(CLI::IsMember(game::OpenableScreenNames()));
     shot.callback([&options, &invocation, settings] {
         invocation.run = [&options, settings] { return Screenshot(options, *settings); };
     });

@@ -122,7 +122,13 @@ Tween TweenSystem::PunchPosition(Transform& target, Vector3 punch, float duratio
 Tween TweenSystem::ShakeRotation(Transform& target, float durationSeconds, Vector3 strengthDegrees, int vibrato,
                                  float randomnessDegrees, bool fadeOut) {
     return CreateShake(target, Channel::LocalRotation, &target, durationSeconds, strengthDegrees, vibrato,
-                       randomnessDegrees, fadeOut);
+                       randomnessDegrees, fadeOut, scene().random);
+}
+
+Tween TweenSystem::ShakeRotation(Transform& target, float durationSeconds, Vector3 strengthDegrees, int vibrato,
+                                 float randomnessDegrees, bool fadeOut, Random& random) {
+    return CreateShake(target, Channel::LocalRotation, &target, durationSeconds, strengthDegrees, vibrato,
+                       randomnessDegrees, fadeOut, random);
 }
 
 Tween TweenSystem::To(const TweenTarget& target, std::function<float()> getter, std::function<void(float)> setter,
@@ -163,7 +169,8 @@ Tween TweenSystem::Shake(const TweenTarget& target, std::function<Vector3()> get
                          float randomness, bool fadeOut) {
     if (!Log::Assert(getter && setter, "TweenSystem::Shake needs both a getter and a setter")) return {};
     Tween tween =
-        CreateShake(target, Channel::Custom, nullptr, durationSeconds, strength, vibrato, randomness, fadeOut);
+        CreateShake(target, Channel::Custom, nullptr, durationSeconds, strength, vibrato, randomness, fadeOut,
+                    scene().random);
     RecordOf(tween._id).access = Vector3Access{std::move(getter), std::move(setter)};
     return tween;
 }
@@ -237,7 +244,7 @@ Tween TweenSystem::CreatePunch(const TweenTarget& target, Channel channel, Trans
 }
 
 Tween TweenSystem::CreateShake(const TweenTarget& target, Channel channel, Transform* transform, float durationSeconds,
-                               Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+                               Vector3 strength, int vibrato, float randomness, bool fadeOut, Random& random) {
     durationSeconds = SanitizedDuration(durationSeconds);
     Tween tween = Create(target, channel, Motion::Shake, durationSeconds, Vector3(0.0f), transform);
     Record& record = RecordOf(tween._id);
@@ -246,7 +253,6 @@ Tween TweenSystem::CreateShake(const TweenTarget& target, Channel channel, Trans
     // the strength names: a direction of unit length in the space of those axes, scaled axis by axis by the
     // strength. So without randomness the shake alternates between the full strength and its opposite. With
     // fade-out the swings shrink linearly.
-    Random& random = scene().random;
     const Vector3 mask(strength.x != 0.0f ? 1.0f : 0.0f, strength.y != 0.0f ? 1.0f : 0.0f,
                        strength.z != 0.0f ? 1.0f : 0.0f);
     const Vector3 magnitude = glm::abs(strength);

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Random;
 class Scene;
 class Transform;
 
@@ -54,6 +55,10 @@ public:
     /// are drawn now from the scene's seeded Random; ends exactly at the start rotation.
     Tween ShakeRotation(Transform& target, float durationSeconds, Vector3 strengthDegrees, int vibrato = 10,
                         float randomnessDegrees = 90.0f, bool fadeOut = true);
+    /// The same shake with its swings drawn from `random`, for decoration that must not change the
+    /// scene's random sequence (and so how a seeded game plays).
+    Tween ShakeRotation(Transform& target, float durationSeconds, Vector3 strengthDegrees, int vibrato,
+                        float randomnessDegrees, bool fadeOut, Random& random);
 
     /// Tweens any value through a getter and a setter, bound to `target` (which must outlive the functions'
     /// captures as long as its object is in the scene). The getter is read once, when the tween begins.
@@ -134,7 +139,7 @@ private:
     Tween CreatePunch(const TweenTarget& target, Channel channel, Transform* transform, Vector3 punch,
                       float durationSeconds, int vibrato, float elasticity);
     Tween CreateShake(const TweenTarget& target, Channel channel, Transform* transform, float durationSeconds,
-                      Vector3 strength, int vibrato, float randomness, bool fadeOut);
+                      Vector3 strength, int vibrato, float randomness, bool fadeOut, Random& random);
     Record* Find(TweenId id);
     const Record* Find(TweenId id) const;
     Record& RecordOf(TweenId id) { return *_records[id.index]; }

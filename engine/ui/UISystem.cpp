@@ -119,7 +119,8 @@ std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {
 
 void UISystem::LayoutAll() {
     for (Canvas* canvas : _canvases) {
-        if (!canvas->IsRootCanvas() || !Visible(canvas->gameObject())) continue;
+        // A hidden canvas is neither drawn nor hit; it is laid out when it shows again.
+        if (!canvas->IsRootCanvas() || !canvas->IsShown()) continue;
         canvas->PlaceOnScreen();
         Walk(canvas->gameObject(), true, [](GameObject& object) {
             // A slider's anchors are set before its children (the fill and handle) are laid out.

@@ -4,6 +4,7 @@
 #include "game/data/PriceTableReader.h"
 #include "game/managers/SaveGameManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/ui/BaseShopUIController.h"
 
 #include <limits>
 
@@ -55,6 +56,10 @@ void StatsManager::Awake() {
 
     if (SaveGameManager* saves = SaveGameManager::Instance()) _playerStatsData = saves->Load();
     _playerStatsData.SetMaxExp(ExpGoal(_levelsExpSO, _playerStatsData.AccountLevel()));
+
+    for (BaseShopUIController* shop : _shopUIControllers) {
+        if (shop != nullptr) shop->TryToPurchaseAction.Add(this, &StatsManager::OnTryToPurchaseUpdate);
+    }
 }
 
 void StatsManager::Start() {
@@ -145,6 +150,10 @@ void StatsManager::OnTryToPurchaseUpdate(ModifiersEnum type, const PriceList& pr
         balances[currency] -= total;
     int32_t& level = _playerStatsData.ModifiersData()[static_cast<int32_t>(type)];
     level = NextLevel(level);
+    // Every screen shows the new level and prices before anyone hears of the purchase.
+    for (BaseShopUIController* shop : _shopUIControllers) {
+        if (shop != nullptr) shop->UpdateUI(_playerStatsData);
+    }
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogUpdatePurchaseEvent(type, level);
     StatsUpdatedAction.Invoke(_playerStatsData);
     CurrencyUpdatedAction.Invoke(_playerStatsData);
@@ -169,6 +178,9 @@ void StatsManager::OnDisable() {
 }
 
 void StatsManager::OnDestroy() {
+    for (BaseShopUIController* shop : _shopUIControllers) {
+        if (shop != nullptr) shop->TryToPurchaseAction.Remove(this, &StatsManager::OnTryToPurchaseUpdate);
+    }
     SaveRecord();
 }
 

@@ -16,8 +16,7 @@
 
 namespace game {
 
-/// Extra prices by upgrade kind (a ModifiersEnum value), each kind's levels in table order.
-using ExtraLevelPriceMap = std::map<int32_t, std::vector<ExtraTypeData>>;
+class BaseShopUIController;
 
 /// Owner of the live progress record. Every change of currencies, experience, levels or upgrades
 /// goes through it; each saves the record and raises the events below.
@@ -38,6 +37,10 @@ public:
     /// The price table's JSON text and the name its errors cite; read at set-up.
     void SetPriceTable(std::string jsonText, std::string sourceName);
 
+    /// The shop screens whose buy requests it handles and which it redraws after every bought
+    /// upgrade, in order; set before set-up.
+    void SetShopUIControllers(std::vector<BaseShopUIController*> shops) { _shopUIControllers = std::move(shops); }
+
     /// The live record. Read it; change it only through the operations below.
     const PlayerStatsData& GetStatsData() const { return _playerStatsData; }
     /// The price table by upgrade kind (empty when the table could not be read).
@@ -52,6 +55,8 @@ public:
     void AddExp(uint64_t amount);
     /// Buys one level of `type` if every price is affordable; otherwise changes nothing.
     void PurchaseUpdate(ModifiersEnum type, const PriceList& prices);
+    /// Handler of the shops' buy requests: takes every price or nothing; on a purchase redraws every
+    /// shop screen, then raises StatsUpdatedAction and CurrencyUpdatedAction, then saves.
     void OnTryToPurchaseUpdate(ModifiersEnum type, const PriceList& prices);
     /// Raises the boat level for `soft` Soft and `secondary` Secondary_Big, if both are affordable.
     void OnTryToUpgradeBoat(uint64_t soft, uint64_t secondary);
@@ -64,6 +69,7 @@ public:
 private:
     void SaveRecord();
 
+    std::vector<BaseShopUIController*> _shopUIControllers;
     const LevelsExpSO* _levelsExpSO = nullptr;
     std::string _jsonFile;
     std::string _jsonFileName = "price table";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace game {
@@ -16,5 +17,8 @@ struct ExtraTypeData {
     int32_t lvl = 0; ///< a modifier level
     std::vector<ExtraCurrencyData> currencies;
 };
+
+/// Extra prices by upgrade kind (a ModifiersEnum value), each kind's levels in table order.
+using ExtraLevelPriceMap = std::map<int32_t, std::vector<ExtraTypeData>>;
 
 } // namespace game

@@ -35,13 +35,11 @@ std::vector<const CurrencySO*> CarriedCurrencies(const GameContent& content) {
     return carried;
 }
 
+// The coins fly to the Soft balance of the main HUD's currency row.
 FlyingCurrency& BuildFlyingCoins(engine::Scene& scene, engine::Canvas& canvas, engine::Camera& camera,
                                  const GameContent& content, World& world) {
     const CurrencySO* soft = content.FindCurrency(CurrencyEnum::Soft);
     const std::string coinIcon = soft != nullptr ? soft->CurrencySprite : std::string();
-    engine::Image& counter = widgets::Picture(scene, &canvas.transform(), "Soft counter",
-                                              Placement::At({0.0f, 1.0f}, {80.0f, -80.0f}, {84.0f, 84.0f}),
-                                              engine::Color::White(), coinIcon);
     engine::RectTransform& layer = widgets::Rect(scene, &canvas.transform(), "Flying coins", Placement::Fill());
     std::vector<engine::GameObject*> coins;
     for (int i = 0; i < FlyingCoins; ++i) {
@@ -54,8 +52,8 @@ FlyingCurrency& BuildFlyingCoins(engine::Scene& scene, engine::Canvas& canvas, e
     auto& flying = layer.gameObject().AddComponent<FlyingCurrency>();
     flying.SetCamera(&camera);
     flying.SetSoftObjects(std::move(coins));
-    flying.SetSoftTarget(&counter.transform());
-    flying.SetCurrencyRecieverSoft(&counter.transform());
+    flying.SetSoftTarget(world.spending.softIcon);
+    flying.SetCurrencyRecieverSoft(world.spending.softIcon);
     flying.SetStartTransform(&world.submarine->transform());
     return flying;
 }
@@ -64,7 +62,7 @@ void BuildCargoDisplay(engine::Scene& scene, engine::Canvas& canvas, engine::Cam
                        World& world) {
     engine::Image& panel =
         widgets::Picture(scene, &canvas.transform(), "Cargo display",
-                         Placement::At({0.5f, 1.0f}, {0.0f, -40.0f}, {560.0f, 170.0f}), PanelColor, "panel");
+                         Placement::At({0.5f, 1.0f}, {0.0f, -215.0f}, {560.0f, 170.0f}), PanelColor, "panel");
     engine::Image& back = widgets::Picture(scene, &panel.transform(), "Cargo bar back",
                                            Placement::At({0.5f, 1.0f}, {0.0f, -66.0f}, {500.0f, 34.0f}),
                                            engine::Color(0.0f, 0.0f, 0.0f, 0.5f), "bar");
@@ -83,10 +81,10 @@ void BuildCargoDisplay(engine::Scene& scene, engine::Canvas& canvas, engine::Cam
                                             carried[i]->CurrencySprite, "0"));
     }
     engine::Text& warning = widgets::Label(scene, &canvas.transform(), "Cargo full warning",
-                                           Placement::At({0.5f, 1.0f}, {0.0f, -330.0f}, {700.0f, 60.0f}), "", 46.0f,
+                                           Placement::At({0.5f, 1.0f}, {0.0f, -480.0f}, {700.0f, 60.0f}), "", 46.0f,
                                            engine::Color(1.0f, 0.45f, 0.35f, 1.0f));
     engine::Text& exp = widgets::Label(scene, &canvas.transform(), "Delivered exp",
-                                       Placement::At({0.5f, 1.0f}, {0.0f, -390.0f}, {700.0f, 60.0f}), "", 46.0f,
+                                       Placement::At({0.5f, 1.0f}, {0.0f, -540.0f}, {700.0f, 60.0f}), "", 46.0f,
                                        engine::Color(0.55f, 1.0f, 0.6f, 1.0f));
 
     auto& display = panel.gameObject().AddComponent<CargoUIController>();
@@ -104,7 +102,7 @@ void BuildCargoDisplay(engine::Scene& scene, engine::Canvas& canvas, engine::Cam
 void BuildHealthDisplay(engine::Scene& scene, engine::Canvas& canvas, World& world) {
     engine::Image& panel =
         widgets::Picture(scene, &canvas.transform(), "Health display",
-                         Placement::At({0.5f, 1.0f}, {0.0f, -226.0f}, {340.0f, 64.0f}), PanelColor, "panel");
+                         Placement::At({0.5f, 1.0f}, {0.0f, -400.0f}, {340.0f, 64.0f}), PanelColor, "panel");
     engine::Image& back = widgets::Picture(scene, &panel.transform(), "Health bar back",
                                            Placement::At({0.5f, 0.5f}, {0.0f, 0.0f}, {316.0f, 42.0f}),
                                            engine::Color(0.0f, 0.0f, 0.0f, 0.5f), "bar");

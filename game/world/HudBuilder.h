@@ -12,7 +12,8 @@ class Scene;
 namespace game {
 
 /// The heads-up displays on `canvas`: the cargo display (fill bar, weight text, currency rows, full
-/// warning, delivery coins flying to the soft counter) and the health display. Needs the submarine.
+/// warning, delivery coins flying to the Soft balance) and the health display. Needs the submarine
+/// and the main HUD (BuildMainHud).
 void BuildHud(engine::Scene& scene, engine::Canvas& canvas, engine::Camera& camera, const GameContent& content,
               World& world);
 

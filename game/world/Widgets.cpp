@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -49,6 +50,15 @@ engine::Text& Label(engine::Scene& scene, engine::Transform* parent, const std::
     label.color = color;
     label.alignment = alignment;
     return label;
+}
+
+ButtonParts PressButton(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                        const Placement& placement, engine::Color color, const std::string& label, float fontSize) {
+    engine::Image& face = Picture(scene, parent, name, placement, color, "button");
+    face.raycastTarget = true;
+    engine::Text& text =
+        Label(scene, &face.transform(), "Label", Placement::Fill(), label, fontSize, engine::Color::White());
+    return {&face.gameObject().AddComponent<engine::Button>(), &face, &text};
 }
 
 HealthBarCurrencyTexts CurrencyRow(engine::Scene& scene, engine::Transform* parent, const std::string& name,

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class RectTransform;
@@ -45,6 +46,17 @@ engine::Image& Bar(engine::Scene& scene, engine::Transform* parent, const std::s
 engine::Text& Label(engine::Scene& scene, engine::Transform* parent, const std::string& name,
                     const Placement& placement, const std::string& text, float fontSize, engine::Color color,
                     engine::TextAlignment alignment = engine::TextAlignment::Center);
+
+/// A button's parts: the button, its face and its label.
+struct ButtonParts {
+    engine::Button* button = nullptr;
+    engine::Image* face = nullptr;
+    engine::Text* label = nullptr;
+};
+
+/// A pressable button: a rounded face of `color` taking presses, with a centred label.
+ButtonParts PressButton(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                        const Placement& placement, engine::Color color, const std::string& label, float fontSize);
 
 /// One currency row: an icon of `iconSize` at its left and the amount text after it, in a row
 /// widget placed by `placement` (its height holds both).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/world/SpendingWorld.h"
 
 #include <vector>
 
@@ -51,6 +52,7 @@ struct World {
     std::vector<LevelWallController*> walls;
     AdsManager* ads = nullptr;
     GARemoteConfigs* remoteConfigs = nullptr;
+    SpendingWorld spending;
 };
 
 } // namespace game

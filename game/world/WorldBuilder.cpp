@@ -19,11 +19,13 @@
 #include "game/world/FishBuilder.h"
 #include "game/world/HealthBarBuilder.h"
 #include "game/world/HudBuilder.h"
+#include "game/world/MainHudBuilder.h"
 #include "game/world/MainCameraRig.h"
 #include "game/world/NavBuilder.h"
 #include "game/world/ScreenBuilder.h"
 #include "game/world/SeaBuilder.h"
 #include "game/world/ServicesBuilder.h"
+#include "game/world/SpendingBuilder.h"
 #include "game/world/SubmarineBuilder.h"
 #include "game/world/WallBuilder.h"
 #include "game/world/WorldLayers.h"
@@ -86,7 +88,9 @@ World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldSe
     world.mainCamera = &mainCamera.AddComponent<engine::Camera>();
     mainCamera.AddComponent<MainCameraRig>();
     BuildFish(scene, content, BuildHealthBarPool(scene, canvas, *world.mainCamera, content), world);
+    BuildMainHud(scene, canvas, content, world);
     BuildHud(scene, canvas, *world.mainCamera, content, world);
+    BuildSpending(scene, content, world);
     BuildAudio(scene);
     return world;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/world/World.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// The names of the screens OpenScreen knows.
+const std::vector<std::string>& OpenableScreenNames();
+
+/// Opens the screen `name` names as the player would meet it: the HUD's buttons press, a
+/// station's screen opens as on arrival. False for an unknown name.
+bool OpenScreen(const World& world, std::string_view name);
+
+} // namespace game

@@ -1,0 +1,97 @@
+#include "game/world/UpgradeShopsBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/BoatsShopUIController.h"
+#include "game/ui/MainShopUIController.h"
+#include "game/ui/ShopItemModel.h"
+#include "game/world/ShopItemBuilder.h"
+#include "game/world/ShopScreenBuilder.h"
+
+#include <span>
+#include <type_traits>
+#include <utility>
+
+namespace game {
+namespace {
+
+using widgets::Placement;
+
+constexpr float PanelWidth = 1000.0f;
+constexpr float RowWidth = 940.0f;
+constexpr int ExtraPriceSlots = 3;
+
+struct ItemSpec {
+    ModifiersEnum type;
+    const char* description;
+};
+
+constexpr ItemSpec MainShopItems[] = {
+    {ModifiersEnum::Catching_Speed, "Catching speed"}, {ModifiersEnum::Capacity, "Capacity"},
+    {ModifiersEnum::Catching_Rods, "Claws"},           {ModifiersEnum::Speed, "Speed"},
+    {ModifiersEnum::Catching_Radius, "Catching radius"}, {ModifiersEnum::Hp, "Health"},
+};
+
+constexpr ItemSpec BoatsShopItems[] = {
+    {ModifiersEnum::Catchers, "Catcher boats"},
+    {ModifiersEnum::Catchers_Catching_Speed, "Catcher speed"},
+};
+
+std::string SpriteOf(const GameContent& content, CurrencyEnum type) {
+    for (const CurrencySO& icon : content.currencies) {
+        if (icon.Type == type) return icon.CurrencySprite;
+    }
+    return {};
+}
+
+float PanelHeight(size_t rows) {
+    return ScreenContentTop + ScreenContentBottom + static_cast<float>(rows) * (ShopItemHeight + 14.0f);
+}
+
+template <class Item>
+std::vector<BaseShopItemModel*> BuildItems(engine::Scene& scene, engine::RectTransform& panel,
+                                           const GameContent& content, std::span<const ItemSpec> specs) {
+    std::vector<BaseShopItemModel*> items;
+    const std::string soft = SpriteOf(content, CurrencyEnum::Soft);
+    std::vector<const CurrencySO*> icons;
+    for (const CurrencySO& icon : content.currencies) icons.push_back(&icon);
+    for (size_t i = 0; i < specs.size(); ++i) {
+        constexpr bool withExtras = std::is_same_v<Item, ShopItemModel>;
+        ShopItemParts parts =
+            BuildShopItemWidgets(scene, panel.transform(), specs[i].description,
+                                 ShopRow(static_cast<int>(i), ScreenContentTop, RowWidth), soft, withExtras ? ExtraPriceSlots : 0);
+        auto& item = parts.root->AddComponent<Item>();
+        WireShopItem(item, parts, specs[i].type, specs[i].description);
+        if constexpr (withExtras) {
+            item.SetAdditivePanel(parts.extraPrices);
+            item.SetCurrencies(std::move(parts.extraSlots));
+            item.SetCurrencySO(icons);
+        }
+        items.push_back(&item);
+    }
+    return items;
+}
+
+} // namespace
+
+void BuildUpgradeShops(engine::Scene& scene, const GameContent& content, World& world) {
+    const ShopScreen main =
+        BuildShopScreen(scene, "Upgrades shop", "Upgrades", {PanelWidth, PanelHeight(std::size(MainShopItems))});
+    auto& mainShop = main.panel->gameObject().AddComponent<MainShopUIController>();
+    mainShop.SetCanvas(main.canvas);
+    mainShop.SetCloseButtons(main.close, main.close2);
+    mainShop.SetMainUIController(world.spending.mainUI);
+    mainShop.SetShopModels(BuildItems<ShopItemModel>(scene, *main.panel, content, MainShopItems));
+    world.spending.mainShop = &mainShop;
+
+    const ShopScreen boats =
+        BuildShopScreen(scene, "Boats shop", "Catcher boats", {PanelWidth, PanelHeight(std::size(BoatsShopItems))});
+    auto& boatsShop = boats.panel->gameObject().AddComponent<BoatsShopUIController>();
+    boatsShop.SetCanvas(boats.canvas);
+    boatsShop.SetCloseButtons(boats.close, boats.close2);
+    boatsShop.SetShopModels(BuildItems<BaseShopItemModel>(scene, *boats.panel, content, BoatsShopItems));
+    world.spending.boatsShop = &boatsShop;
+}
+
+} // namespace game
