@@ -27,6 +27,13 @@ const KeepGlDriversLoaded keepGlDriversLoaded;
 
 } // namespace
 
+// LeakSanitizer's exit check follows the dynamic thread-local blocks it saw handed out, and with
+// Mesa's driver threads it has read a bogus block and crashed after every test had passed. The
+// blocks' heap pointers are still found through the threads' stacks and static TLS.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so\n"
            "leak:kms_swrast_dri.so\n"
