@@ -2,6 +2,7 @@
 
 #include "app/DataPaths.h"
 #include "app/Verb.h"
+#include "engine/core/PrintableText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -40,20 +41,15 @@ std::string ValueText(const engine::PreferenceValue& value) {
     return std::get<std::string>(value);
 }
 
-// A listed text stays on its line: backslash, tab and newline are written as \\, \t and \n.
+// A listed text stays on its line: backslash is doubled, and control characters are escaped
+// (tab and newline as \t and \n), so a value can be read back from its line.
 std::string Escaped(const std::string& text) {
-    std::string out;
+    std::string doubled;
     for (const char c : text) {
-        if (c == '\\')
-            out += "\\\\";
-        else if (c == '\t')
-            out += "\\t";
-        else if (c == '\n')
-            out += "\\n";
-        else
-            out += c;
+        doubled += c;
+        if (c == '\\') doubled += c;
     }
-    return out;
+    return engine::PrintableText(doubled);
 }
 
 int WithStore(const CommonOptions& options, bool forWriting, const std::function<int(engine::PreferenceStore&)>& work) {
@@ -102,7 +98,7 @@ void AddPrefsVerbs(CLI::App& app, CommonOptions& options, Invocation& invocation
             return WithStore(options, false, [settings](engine::PreferenceStore& store) {
                 const std::optional<engine::PreferenceEntry> entry = FindEntry(store, settings->key);
                 if (!entry) return Fail("no such key: " + settings->key);
-                std::printf("%s\n", ValueText(entry->value).c_str());
+                std::printf("%s\n", Escaped(ValueText(entry->value)).c_str());
                 return 0;
             });
         };

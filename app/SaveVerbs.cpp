@@ -3,6 +3,7 @@
 #include "app/DataPaths.h"
 #include "app/Verb.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WholeFile.h"
 #include "game/data/PlayerStatsJson.h"
 #include "game/managers/SaveGameManager.h"
 #include "game/managers/StatsManager.h"
@@ -11,7 +12,6 @@
 #include "game/world/SeaBuilder.h"
 
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <memory>
 
@@ -52,16 +52,7 @@ int Show(const CommonOptions& options, const std::string& outFile) {
         std::fputs(json.c_str(), stdout);
         return 0;
     }
-    // Written beside the target and renamed over it, so a failed export leaves no half file.
-    const std::filesystem::path target(outFile);
-    const std::filesystem::path partial = target.string() + ".partial";
-    {
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        if (!(file << json) || !file.flush()) return Fail(outFile + ": cannot be written");
-    }
-    std::error_code failure;
-    std::filesystem::rename(partial, target, failure);
-    if (failure) return Fail(outFile + ": cannot be written (" + failure.message() + ")");
+    if (!engine::WriteWholeFile(outFile, json, error)) return Fail(error);
     return 0;
 }
 

@@ -15,6 +15,9 @@
 namespace app {
 namespace {
 
+// About two years of game time: longer runs are beyond any balancing question.
+constexpr double MaxMinutes = 1e6;
+
 struct SimSettings {
     double minutes = 0.0;
     uint64_t seed = 1;
@@ -73,7 +76,7 @@ void AddSimVerb(CLI::App& app, CommonOptions& options, Invocation& invocation) {
     AddDataDirOption(sim, options);
     sim.add_option("--minutes", settings->minutes, "Minutes of game time to play")
         ->required()
-        ->check(CLI::PositiveNumber);
+        ->check(NumberInRange(0.0, MaxMinutes, false));
     sim.add_option("--seed", settings->seed, "Seed of the world's randomness")->capture_default_str();
     sim.add_flag("--fresh", settings->fresh, "Start from an empty store kept in memory (nothing is saved)");
     AddOfflineFlag(sim, settings->offline);

@@ -17,11 +17,14 @@ struct CommonOptions {
     std::string dataDir;
 };
 
-/// Adds `--data-dir DIR` to a verb.
+/// Adds `--data-dir DIR` to a verb. An empty DIR is refused: it would quietly mean the default.
 inline void AddDataDirOption(CLI::App& verb, CommonOptions& options) {
     verb.add_option("--data-dir", options.dataDir,
                     "The player's data directory (default: $DEEPHAUL_DATA_DIR, $XDG_DATA_HOME/deephaul or "
-                    "~/.local/share/deephaul)");
+                    "~/.local/share/deephaul)")
+        ->check(CLI::Validator(
+            [](std::string& dir) { return dir.empty() ? std::string("expected a directory, not an empty name") : ""; },
+            "DIR"));
 }
 
 /// Adds `--offline` to a verb: the game runs as on a device without internet.
@@ -29,8 +32,14 @@ inline void AddOfflineFlag(CLI::App& verb, bool& offline) {
     verb.add_flag("--offline", offline, "Play as without internet (overrides services.json)");
 }
 
-/// Prints "deephaul: <message>" to standard error and gives the failure status.
+/// Prints "deephaul: <message>" to standard error (control characters escaped) and gives the
+/// failure status.
 int Fail(const std::string& message);
+
+/// Accepts a number up to `highest` and from `lowest` on (above it when `lowestAllowed` is false);
+/// NaN and infinities never pass. An option beyond its range would play for ages or overflow a
+/// frame count.
+CLI::Validator NumberInRange(double lowest, double highest, bool lowestAllowed = true);
 
 void AddEconomyVerbs(CLI::App& app, CommonOptions& options, Invocation& invocation);
 void AddPrefsVerbs(CLI::App& app, CommonOptions& options, Invocation& invocation);

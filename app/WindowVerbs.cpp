@@ -5,6 +5,7 @@
 #include "app/Verb.h"
 #include "engine/backend/GameWindow.h"
 #include "engine/backend/Window.h"
+#include "engine/core/WholeFile.h"
 #include "game/art/IconCatalogue.h"
 #include "game/art/MeshCatalogue.h"
 #include "game/world/ScreenOpener.h"
@@ -15,6 +16,9 @@
 
 namespace app {
 namespace {
+
+// A day of game time before the picture is taken is more than any picture needs.
+constexpr double MaxScreenshotSeconds = 86400.0;
 
 struct WindowSettings {
     bool fullscreen = false;
@@ -67,6 +71,8 @@ int Screenshot(const CommonOptions& options, const WindowSettings& settings) {
     int height = 0;
     if (!ParseSize(settings.size, width, height)) return Fail("--size: expected WxH, as 540x960");
     std::string error;
+    // Before playing: a mistyped folder should not cost the seconds of play first.
+    if (!engine::FolderExistsFor(settings.out, error)) return Fail("--out: " + error);
     engine::WindowOptions windowOptions;
     windowOptions.hidden = true;
     windowOptions.audio = false;
@@ -110,7 +116,7 @@ void AddWindowVerbs(CLI::App& app, CommonOptions& options, Invocation& invocatio
     shot.add_option("--out", settings->out, "The PNG file to write")->required();
     shot.add_option("--seconds", settings->seconds, "Seconds of game time to play first")
         ->capture_default_str()
-        ->check(CLI::NonNegativeNumber);
+        ->check(NumberInRange(0.0, MaxScreenshotSeconds));
     shot.add_option("--size", settings->size, "Picture size WxH")->capture_default_str();
     shot.add_option("--seed", settings->seed, "Seed of the world's randomness")->capture_default_str();
     shot.add_flag("--fresh", settings->fresh, "Start from an empty store kept in memory (nothing is saved)");

@@ -2,14 +2,40 @@
 
 #include "app/Verb.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 
 #include <cstdio>
 
 namespace app {
+namespace {
+
+// A number as short text for a message: 1000000, 0.5.
+std::string NumberText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
+}
+
+} // namespace
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "deephaul: %s\n", message.c_str());
+    std::fprintf(stderr, "deephaul: %s\n", engine::PrintableText(message).c_str());
     return 1;
+}
+
+CLI::Validator NumberInRange(double lowest, double highest, bool lowestAllowed) {
+    const std::string range = (lowestAllowed ? "from " : "above ") + NumberText(lowest) +
+                              (lowestAllowed ? " to " : " up to ") + NumberText(highest);
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            double value = 0.0;
+            // The whole text must be the number, and NaN fails every comparison.
+            const bool parsed = CLI::detail::lexical_cast(text, value);
+            const bool aboveLowest = lowestAllowed ? value >= lowest : value > lowest;
+            if (!parsed || !aboveLowest || !(value <= highest)) return "expected a number " + range + ", not " + text;
+            return {};
+        },
+        "NUMBER " + range);
 }
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/PrintableText.h"
+
 #include <execinfo.h>
 
 #include <atomic>
@@ -30,11 +32,16 @@ LogState& State() {
 
 const char* Label(LogType type) {
     switch (type) {
-    case LogType::Log: return "info";
-    case LogType::Warning: return "warning";
-    case LogType::Error: return "error";
-    case LogType::Assert: return "assert";
-    case LogType::Exception: return "exception";
+    case LogType::Log:
+        return "info";
+    case LogType::Warning:
+        return "warning";
+    case LogType::Error:
+        return "error";
+    case LogType::Assert:
+        return "assert";
+    case LogType::Exception:
+        return "exception";
     }
     return "?";
 }
@@ -57,10 +64,18 @@ std::string CaptureStackTrace(LogType type) {
 
 } // namespace
 
-void Log::Info(std::string_view text) { Write(LogType::Log, text); }
-void Log::Warning(std::string_view text) { Write(LogType::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogType::Error, text); }
-void Log::Exception(std::string_view text) { Write(LogType::Exception, text); }
+void Log::Info(std::string_view text) {
+    Write(LogType::Log, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogType::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogType::Error, text);
+}
+void Log::Exception(std::string_view text) {
+    Write(LogType::Exception, text);
+}
 
 bool Log::Assert(bool condition, std::string_view text) {
     if (!condition) Write(LogType::Assert, text);
@@ -70,7 +85,9 @@ bool Log::Assert(bool condition, std::string_view text) {
 void Log::Write(LogType type, std::string_view text) {
     LogState& state = State();
     if (!state.muted.load() && static_cast<int>(type) >= state.printLevel.load()) {
-        std::fprintf(stderr, "[%s] %.*s\n", Label(type), static_cast<int>(text.size()), text.data());
+        // Messages carry stored and outside text: one message stays one line, with no escape codes.
+        const std::string printed = PrintableText(text);
+        std::fprintf(stderr, "[%s] %s\n", Label(type), printed.c_str());
     }
     // Hooks run on a copy so that a hook may add or remove hooks.
     std::vector<HookEntry> hooks;
@@ -80,7 +97,8 @@ void Log::Write(LogType type, std::string_view text) {
         hooks = state.hooks;
     }
     const std::string trace = CaptureStackTrace(type);
-    for (const HookEntry& entry : hooks) entry.hook(text, trace, type);
+    for (const HookEntry& entry : hooks)
+        entry.hook(text, trace, type);
 }
 
 uint64_t Log::AddHook(Hook hook) {
@@ -97,7 +115,11 @@ void Log::RemoveHook(uint64_t token) {
     std::erase_if(state.hooks, [token](const HookEntry& entry) { return entry.token == token; });
 }
 
-void Log::SetPrintLevel(LogType lowest) { State().printLevel.store(static_cast<int>(lowest)); }
-void Log::SetMuted(bool muted) { State().muted.store(muted); }
+void Log::SetPrintLevel(LogType lowest) {
+    State().printLevel.store(static_cast<int>(lowest));
+}
+void Log::SetMuted(bool muted) {
+    State().muted.store(muted);
+}
 
 } // namespace engine

@@ -10,7 +10,8 @@ namespace engine {
 /// Kinds of log message, as the analytics forwarding and the simulation's error count see them.
 enum class LogType : int32_t { Log = 0, Warning = 1, Error = 2, Assert = 3, Exception = 4 };
 
-/// The engine's log: every message goes to standard error (unless muted) and to every hook.
+/// The engine's log: every message goes to standard error (unless muted; control characters
+/// escaped, see PrintableText) and, as it was written, to every hook.
 /// Hooks may be added from any thread; they are called on the thread that logs.
 class Log {
 public:

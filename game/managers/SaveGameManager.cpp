@@ -43,7 +43,12 @@ void ReadList(std::string_view text, std::string_view key, Map& map, typename Ma
         if (ParsePiece(piece, value)) {
             map[k] = value;
         } else {
-            engine::Log::Warning(std::string(key) + ": piece " + std::to_string(k) + " is not a valid number; kind " +
+            // The piece is quoted (the log escapes what it prints), but only its start: a stored
+            // text may be any length.
+            constexpr size_t QuotedBytes = 40;
+            const std::string quoted(piece.substr(0, QuotedBytes));
+            engine::Log::Warning(std::string(key) + ": piece " + std::to_string(k) + " '" + quoted +
+                                 (piece.size() > QuotedBytes ? "..." : "") + "' is not a valid number; kind " +
                                  std::to_string(k) + " keeps its default");
             map.try_emplace(k, defaultValue);
         }

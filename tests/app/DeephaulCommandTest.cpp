@@ -188,4 +188,51 @@ TEST_F(DeephaulCommand, SimOnAStoreThatCannotBeWrittenStillReportsAndSaysSoSpari
     EXPECT_TRUE(std::filesystem::is_directory(data / "prefs.sqlite" / "inside"));
 }
 
+TEST_F(DeephaulCommand, NumbersOutOfRangeAndAnEmptyDataDirectoryAreRefused) {
+    for (const char* arguments : {"sim --minutes 1e17", "sim --minutes nan", "sim --minutes 1e308", "sim --minutes 0",
+                                  "screenshot --out shot.png --seconds 1e308", "screenshot --out shot.png --seconds -1"}) {
+        SCOPED_TRACE(arguments);
+        const auto result = Run(arguments);
+        EXPECT_NE(result.status, 0);
+        EXPECT_NE(result.err.find("expected a number"), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+    for (const char* verb : {"sim --minutes 1 --fresh", "save show", "prefs list"}) {
+        SCOPED_TRACE(verb);
+        const auto result =
+            testsupport::RunCommand(std::string(DEEPHAUL_BINARY) + " " + verb + " --data-dir ''", dir.Path() / "err.txt");
+        EXPECT_NE(result.status, 0);
+        EXPECT_NE(result.err.find("--data-dir"), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(DeephaulCommand, OutputIntoAMissingFolderNamesItAndLeavesNothing) {
+    const std::filesystem::path missing = dir.Path() / "no" / "such";
+    const auto exported = Run("save export '" + (missing / "progress.json").string() + "'");
+    EXPECT_EQ(exported.status, 1);
+    EXPECT_EQ(exported.err, "deephaul: " + missing.string() + ": no such folder\n");
+
+    // Before any play: the folder check comes first, with or without a display.
+    const auto shot = Run("screenshot --fresh --out '" + (missing / "shot.png").string() + "'");
+    EXPECT_EQ(shot.status, 1);
+    EXPECT_NE(shot.err.find(missing.string() + ": no such folder"), std::string::npos) << shot.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "no"));
+}
+
+TEST_F(DeephaulCommand, StoredTextIsPrintedWithItsControlCharactersEscaped) {
+    // A newline and an escape code inside a stored list, as a hand-edited store might hold.
+    ASSERT_EQ(Run("prefs set MODIFIERS_KEY --string \"$(printf '2,x\\n[error] fake\\033[31m,')\"").status, 0);
+    const auto shown = Run("save show");
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(std::count(shown.err.begin(), shown.err.end(), '\n'), 1) << shown.err;
+    EXPECT_EQ(shown.err.find('\x1b'), std::string::npos) << "no raw escape code";
+    EXPECT_NE(shown.err.find("x\\n[error] fake\\x1B[31m"), std::string::npos) << shown.err;
+    EXPECT_NE(shown.out.find(R"("Catching_Speed":2,"Capacity":1,)"), std::string::npos) << shown.out;
+
+    const auto value = Run("prefs get MODIFIERS_KEY");
+    EXPECT_EQ(value.out, "2,x\\n[error] fake\\x1B[31m,\n");
+    const auto listed = Run("prefs list");
+    EXPECT_EQ(listed.out, "MODIFIERS_KEY\tstring\t2,x\\n[error] fake\\x1B[31m,\n");
+}
+
 } // namespace

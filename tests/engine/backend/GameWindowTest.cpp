@@ -191,7 +191,7 @@ TEST_F(GameWindowTest, FrameDrawsInTheScenesDrawStepAndLeavesNoHook) {
 
 TEST_F(GameWindowTest, RenderToPngWritesTheFrame) {
     testsupport::TempDir dir;
-    auto path = dir.Path() / "shots" / "frame.png";
+    auto path = dir.Path() / "frame.png";
     std::string error;
     ASSERT_TRUE(window->RenderToPng(scene, Width, Height, path, error)) << error;
     int w = 0, h = 0, channels = 0;

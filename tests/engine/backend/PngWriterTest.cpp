@@ -17,7 +17,7 @@ TEST(PngWriter, WritesPixelsThatReadBackExactly) {
     PixelBuffer image(5, 3, {10, 20, 30, 255});
     image.Set(0, 0, {255, 0, 0, 255});
     image.Set(4, 2, {0, 0, 255, 128});
-    auto path = dir.Path() / "nested" / "folder" / "shot.png";
+    auto path = dir.Path() / "shot.png";
     std::string error;
     ASSERT_TRUE(engine::PngWriter::Write(image, path, error)) << error;
     int w = 0, h = 0, channels = 0;
@@ -37,14 +37,20 @@ TEST(PngWriter, RefusesEmptyImagesAndUnwritablePaths) {
     std::ofstream(dir.Path() / "file") << "x";
     error.clear();
     EXPECT_FALSE(engine::PngWriter::Write(PixelBuffer(2, 2), dir.Path() / "file" / "below.png", error));
-    EXPECT_NE(error.find("below.png"), std::string::npos);
+    EXPECT_NE(error.find("file: not a folder"), std::string::npos) << error;
+    error.clear();
+    EXPECT_FALSE(engine::PngWriter::Write(PixelBuffer(2, 2), dir.Path() / "missing" / "shot.png", error));
+    EXPECT_NE(error.find("missing: no such folder"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing")) << "no folder is made";
 }
 
 TEST(PixelBuffer, FlipsRowsAndIgnoresPixelsOutside) {
     PixelBuffer image(2, 3);
-    for (int y = 0; y < 3; ++y) image.Set(1, y, {static_cast<uint8_t>(y), 0, 0, 255});
+    for (int y = 0; y < 3; ++y)
+        image.Set(1, y, {static_cast<uint8_t>(y), 0, 0, 255});
     image.FlipRows();
-    for (int y = 0; y < 3; ++y) EXPECT_EQ(image.At(1, y).r, 2 - y);
+    for (int y = 0; y < 3; ++y)
+        EXPECT_EQ(image.At(1, y).r, 2 - y);
     image.Set(-1, 0, {1, 1, 1, 1});
     image.Set(2, 0, {1, 1, 1, 1});
     EXPECT_EQ(image.At(5, 5), Rgba8{});
