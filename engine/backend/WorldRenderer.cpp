@@ -162,11 +162,14 @@ void WorldRenderer::Draw(Scene& scene, int width, int height) {
     int modelAt = _lit->Uniform("uModel");
     int normalAt = _lit->Uniform("uNormalMatrix");
     int colourAt = _lit->Uniform("uMaterialColour");
+    int swayAt = _lit->Uniform("uSway");
     auto drawMeshes = [&](const std::vector<MeshDraw>& draws) {
         for (const MeshDraw& draw : draws) {
             _lit->Set(modelAt, draw.model);
             _lit->Set(normalAt, Matrix4(glm::transpose(glm::inverse(glm::mat3(draw.model)))));
             _lit->Set(colourAt, draw.renderer->material.color);
+            const Sway& sway = draw.renderer->material.sway;
+            _lit->Set(swayAt, Vector3(sway.amplitude, sway.phaseRadians, sway.wavesPerUnit));
             draw.mesh->Draw();
         }
     };

@@ -31,13 +31,26 @@ layout(location = 2) in vec4 aColour;
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform vec3 uSway; // amplitude, phase (radians), waves per object unit
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColour;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    // The sway shears x by f(z) behind the middle; the normal follows the shear's inverse transpose.
+    vec3 position = aPosition;
+    vec3 normal = aNormal;
+    if (uSway.x != 0.0) {
+        float behind = max(-position.z, 0.0) * 2.0;
+        float k = 6.2831853 * uSway.z;
+        float wave = uSway.y + position.z * k;
+        float offset = uSway.x * behind * behind * sin(wave);
+        float slope = uSway.x * (-8.0 * max(-position.z, 0.0) * sin(wave) + behind * behind * k * cos(wave));
+        position.x += offset;
+        normal.z -= slope * normal.x;
+    }
+    vec4 world = uModel * vec4(position, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(uNormalMatrix) * aNormal;
+    vNormal = mat3(uNormalMatrix) * normal;
     vColour = aColour;
     gl_Position = uViewProjection * world;
 }

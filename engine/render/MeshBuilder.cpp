@@ -156,6 +156,58 @@ void MeshBuilder::Torus(const Matrix4& place, Vector4 colour, float majorRadius,
     }
 }
 
+void MeshBuilder::Loft(const Matrix4& place, std::span<const LoftRing> rings, const Paint& paint, int sides) {
+    if (rings.size() < 2) return;
+    sides = std::max(sides, 3);
+    glm::mat3 nm = NormalMatrix(place);
+    const auto ringCount = static_cast<int>(rings.size());
+    auto point = [&](int ring, int side) {
+        const LoftRing& r = rings[static_cast<size_t>(std::clamp(ring, 0, ringCount - 1))];
+        const float a = 2.0f * Pi * static_cast<float>(side) / static_cast<float>(sides);
+        return Vector3(std::cos(a) * r.halfWidth, r.y + std::sin(a) * r.halfHeight, r.z);
+    };
+    auto base = static_cast<uint32_t>(_mesh.positions.size());
+    for (int i = 0; i < ringCount; ++i) {
+        for (int j = 0; j <= sides; ++j) {
+            const Vector3 p = point(i, j);
+            // The normal from the surface's two directions: round the ring, and along the body (one
+            // sided at the ends). At a pointed end the ring has no size, so the next ring's shape is used.
+            Vector3 around = point(i, j + 1) - point(i, j - 1);
+            if (glm::length(around) < 1e-6f) around = point(i == 0 ? 1 : i - 1, j + 1) - point(i == 0 ? 1 : i - 1, j - 1);
+            const Vector3 along = point(i + 1, j) - point(i - 1, j);
+            Vector3 n = glm::cross(around, along);
+            const Vector3 centre(0.0f, rings[static_cast<size_t>(i)].y, rings[static_cast<size_t>(i)].z);
+            const Vector3 outward = glm::length(p - centre) > 1e-6f ? p - centre
+                                                                    : Vector3(0, 0, rings[static_cast<size_t>(i)].z - rings[static_cast<size_t>(i == 0 ? 1 : i - 1)].z);
+            if (glm::dot(n, outward) < 0.0f) n = -n;
+            if (glm::length(n) < 1e-9f) n = outward;
+            PlacedVertex(place, nm, p, n, paint ? paint(p) : Vector4(1.0f));
+        }
+    }
+    auto row = static_cast<uint32_t>(sides + 1);
+    for (uint32_t i = 0; i + 1 < static_cast<uint32_t>(ringCount); ++i) {
+        for (uint32_t j = 0; j < static_cast<uint32_t>(sides); ++j) {
+            uint32_t a = base + i * row + j;
+            uint32_t b = a + row;
+            Face(a, b, a + 1);
+            Face(a + 1, b, b + 1);
+        }
+    }
+    // Ends that are not pointed get a flat cap.
+    for (int end : {0, ringCount - 1}) {
+        const LoftRing& r = rings[static_cast<size_t>(end)];
+        if (r.halfWidth <= 1e-6f || r.halfHeight <= 1e-6f) continue;
+        const float away = r.z - rings[static_cast<size_t>(end == 0 ? 1 : end - 1)].z;
+        const Vector3 n(0.0f, 0.0f, away >= 0.0f ? 1.0f : -1.0f);
+        uint32_t centre = PlacedVertex(place, nm, Vector3(0.0f, r.y, r.z), n, paint ? paint(Vector3(0.0f, r.y, r.z)) : Vector4(1.0f));
+        for (int j = 0; j <= sides; ++j) {
+            const Vector3 p = point(end, j);
+            PlacedVertex(place, nm, p, n, paint ? paint(p) : Vector4(1.0f));
+        }
+        for (uint32_t j = 0; j < static_cast<uint32_t>(sides); ++j) Face(centre, centre + 1 + j, centre + 2 + j);
+    }
+}
+
 void MeshBuilder::Triangle(const Matrix4& place, Vector4 colour, Vector3 a, Vector3 b, Vector3 c) {
     glm::mat3 nm = NormalMatrix(place);
     Vector3 n = Normalized(glm::cross(b - a, c - a));

@@ -17,6 +17,14 @@ engine::MeshData FishFlat();
 engine::MeshData FishBig();
 engine::MeshData FishSpiky();
 
+engine::MeshData FishDory();
+engine::MeshData FishClown();
+engine::MeshData FishTuna();
+engine::MeshData FishJelly();
+engine::MeshData FishTrumpet();
+engine::MeshData FishShark();
+engine::MeshData FishWhale();
+
 engine::MeshData Claw();
 engine::MeshData Station();
 engine::MeshData Wall();

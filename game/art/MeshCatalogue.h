@@ -13,7 +13,9 @@ namespace game::art {
 inline constexpr uint32_t FloorSeed = 7;
 
 /// Every mesh the game draws: the engine's primitives and the game's own shapes, "submarine",
-/// "boat", "fish_small", "fish_long", "fish_flat", "fish_big", "fish_spiky", "claw", "station",
+/// "boat", the fish kinds "fish_dory", "fish_clown", "fish_tuna", "fish_jelly", "fish_trumpet",
+/// "fish_shark" and "fish_whale" (painted), the plain fish "fish_small", "fish_long", "fish_flat",
+/// "fish_big" and "fish_spiky" (pale, for a tint), "claw", "station",
 /// "wall", "rock", "farm", "market" and "floor" (relief over the unit square), the floor and the
 /// rocks shaped by `floorSeed`.
 engine::MeshLibrary BuildMeshLibrary(uint32_t floorSeed = FloorSeed);

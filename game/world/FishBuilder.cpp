@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/animations/SwimAnimation.h"
 #include "game/managers/FishManager.h"
 #include "game/models/AttackFishModel.h"
 #include "game/models/AttackTriggerListener.h"
@@ -48,6 +49,7 @@ BaseFishModel& BuildOneFish(engine::Scene& scene, engine::Transform& group, cons
     fish.transform().SetPosition(group.Position());
     AddTrigger(fish, kind.colliderRadius);
     engine::MeshRenderer& look = BuildModel(scene, fish.transform(), kind.look);
+    fish.AddComponent<SwimAnimation>().SetRenderer(&look, kind.look.size);
     BaseFishModel& model = AddFishModel(scene, fish, kind);
     model.SetFishData(kind.data.get());
     model.SetMeshRenderer(&look);
@@ -81,7 +83,8 @@ void BuildFish(engine::Scene& scene, const GameContent& content, FishHelthbarPoo
         engine::GameObject& centre = scene.CreateGameObject("Big fish circle " + kind.id);
         centre.transform().SetPosition(bigContent.center);
         engine::GameObject& fish = scene.CreateGameObject(kind.id, &centre.transform());
-        BuildModel(scene, fish.transform(), kind.look);
+        engine::MeshRenderer& look = BuildModel(scene, fish.transform(), kind.look);
+        fish.AddComponent<SwimAnimation>().SetRenderer(&look, kind.look.size);
         auto& model = fish.AddComponent<BigFishModel>();
         model.SetFishData(kind.data.get());
         model.SetTargetTransform(&centre.transform());

@@ -35,11 +35,15 @@ TEST(MeshBuilder, SolidsAreClosedWithOutwardNormalsUnderAnyPlacement) {
     const engine::Vector4 white(1.0f);
     // A rotated, unevenly scaled placement: normals must follow the inverse transpose.
     const engine::Matrix4 place = engine::Place({1.0f, 2.0f, -3.0f}, {2.0f, 0.5f, 1.0f}, {30.0f, 45.0f, 10.0f});
+    const engine::LoftRing pointed[] = {{0.5f, 0.0f, 0.0f}, {0.3f, 0.25f, 0.3f}, {-0.2f, 0.3f, 0.35f}, {-0.5f, 0.0f, 0.0f}};
+    const engine::LoftRing capped[] = {{-0.4f, 0.2f, 0.1f}, {0.0f, 0.3f, 0.3f}, {0.4f, 0.15f, 0.2f}};
     const std::pair<const char*, std::function<void(MeshBuilder&)>> solids[] = {
         {"box", [&](MeshBuilder& b) { b.Box(place, white); }},
         {"sphere", [&](MeshBuilder& b) { b.Sphere(place, white, 12, 8); }},
         {"cylinder", [&](MeshBuilder& b) { b.Cylinder(place, white, 12); }},
         {"cone", [&](MeshBuilder& b) { b.Cone(place, white, 12); }},
+        {"pointed loft", [&](MeshBuilder& b) { b.Loft(place, pointed, {}, 12); }},
+        {"capped loft", [&](MeshBuilder& b) { b.Loft(place, capped, {}, 12); }},
     };
     for (const auto& [name, build] : solids) {
         SCOPED_TRACE(name);

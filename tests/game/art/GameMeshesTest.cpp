@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -35,6 +36,7 @@ TEST(MeshCatalogue, EveryMeshIsAWellFormedTriangleListInAboutAUnitBox) {
         ASSERT_EQ(mesh->colours.size(), mesh->VertexCount());
         EXPECT_TRUE(std::all_of(mesh->indices.begin(), mesh->indices.end(),
                                 [&](uint32_t i) { return i < mesh->VertexCount(); }));
+        for (const Vector3& p : mesh->positions) ASSERT_TRUE(std::isfinite(p.x + p.y + p.z));
         for (const Vector3& n : mesh->normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-3f);
         for (const engine::Vector4& c : mesh->colours) {
             ASSERT_TRUE(c.x >= 0 && c.x <= 1 && c.y >= 0 && c.y <= 1 && c.z >= 0 && c.z <= 1 && c.w == 1.0f);
@@ -52,7 +54,9 @@ TEST(MeshCatalogue, EveryMeshIsAWellFormedTriangleListInAboutAUnitBox) {
 
 TEST(MeshCatalogue, VesselsAndFishAreMirrorSymmetricAndFaceForward) {
     const engine::MeshLibrary library = game::art::BuildMeshLibrary(3);
-    for (const char* name : {"submarine", "boat", "fish_small", "fish_long", "fish_big", "fish_flat", "fish_spiky"}) {
+    for (const char* name : {"submarine", "boat", "fish_small", "fish_long", "fish_big", "fish_flat", "fish_spiky",
+                             "fish_dory", "fish_clown", "fish_tuna", "fish_jelly", "fish_trumpet", "fish_shark",
+                             "fish_whale"}) {
         SCOPED_TRACE(name);
         const MeshData& mesh = *library.Find(name);
         Vector3 min, max;
