@@ -23,10 +23,50 @@ float Unit(uint32_t h) {
     return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0xFFFFFF);
 }
 
+// Where `value` falls in [0, size), however far outside it is.
+float Wrapped(float value, float size) {
+    float r = std::fmod(value, size);
+    return r < 0.0f ? r + size : r;
+}
+
 } // namespace
+
+void ParticleBillboards::CollectField(const ParticleSystem& system, std::vector<Billboard>& out) {
+    const Vector3 size = system.fieldSize;
+    if (!(size.x > 0.0f && size.y > 0.0f && size.z > 0.0f)) return;
+    const Vector3 corner = system.transform().Position() - size * 0.5f;
+    // The scene's clock, not the playback time: a looping field must not jump when that wraps.
+    const float now = system.time().time;
+    auto salt = static_cast<uint32_t>(system.gameObject().InstanceId());
+    const int count = std::min(system.fieldCount, MaxPerSystem);
+    for (int i = 0; i < count; ++i) {
+        auto key = static_cast<uint32_t>(i);
+        const Vector3 start(Unit(Hash(key, salt)), Unit(Hash(key, salt ^ 0x2545F491u)), Unit(Hash(key, salt ^ 0x9E3779B9u)));
+        const float azimuth = 2.0f * Pi * Unit(Hash(key, salt ^ 0x68E31DA4u));
+        const float rise = Unit(Hash(key, salt ^ 0xB5297A4Du)) - 0.5f;
+        const float pace = 0.5f + Unit(Hash(key, salt ^ 0x1B56C4E9u));
+        const Vector3 drift = Normalized(Vector3(std::cos(azimuth), rise, std::sin(azimuth))) * (system.startSpeed * pace);
+        // A place in the world, wrapped into the box: the box moves, the particle does not.
+        const Vector3 place = start * size * 4.0f + drift * now;
+        const Vector3 inBox(Wrapped(place.x - corner.x, size.x), Wrapped(place.y - corner.y, size.y),
+                            Wrapped(place.z - corner.z, size.z));
+        const Vector3 edge = glm::min(inBox, size - inBox) / (size * 0.5f);
+        const float nearest = std::min({edge.x, edge.y, edge.z});
+        Billboard particle;
+        particle.centre = corner + inBox;
+        particle.size = system.startSize * (0.5f + pace * 0.5f);
+        particle.colour = system.color;
+        particle.colour.w *= std::clamp(nearest / 0.3f, 0.0f, 1.0f);
+        out.push_back(particle);
+    }
+}
 
 void ParticleBillboards::Collect(const ParticleSystem& system, std::vector<Billboard>& out) {
     if (!system.IsActiveAndEnabled() || !system.IsPlaying()) return;
+    if (system.fieldCount > 0) {
+        CollectField(system, out);
+        return;
+    }
     float rate = system.emissionRate;
     float life = system.startLifetimeSeconds;
     if (!(rate > 0.0f) || !(life > 0.0f)) return;

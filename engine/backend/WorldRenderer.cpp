@@ -76,6 +76,9 @@ std::unique_ptr<WorldRenderer> WorldRenderer::Create(const MeshLibrary& meshes, 
         std::string(shaders::FlatFragmentHead) + shaders::WaterFunctions + shaders::FlatFragmentMain;
     renderer->_flat = ShaderProgram::Create(shaders::FlatVertex, flatFragment.c_str(), error);
     if (!renderer->_flat) return nullptr;
+    renderer->_backdrop = ShaderProgram::Create(shaders::BackdropVertex, shaders::BackdropFragment, error);
+    if (!renderer->_backdrop) return nullptr;
+    glGenVertexArrays(1, &renderer->_emptyArray);
 
     glGenVertexArrays(1, &renderer->_streamArray);
     glBindVertexArray(renderer->_streamArray);
@@ -97,6 +100,7 @@ WorldRenderer::WorldRenderer(const MeshLibrary& meshes) : _meshes(meshes) {}
 WorldRenderer::~WorldRenderer() {
     if (_streamBuffer != 0) glDeleteBuffers(1, &_streamBuffer);
     if (_streamArray != 0) glDeleteVertexArrays(1, &_streamArray);
+    if (_emptyArray != 0) glDeleteVertexArrays(1, &_emptyArray);
 }
 
 const GpuMesh& WorldRenderer::MeshFor(const std::string& name) {
@@ -130,6 +134,20 @@ void WorldRenderer::Draw(Scene& scene, int width, int height) {
     Vector3 eye = pose.position;
     Vector3 forward = pose.rotation * Forward();
 
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    _backdrop->Use();
+    _backdrop->Set(_backdrop->Uniform("uInverseViewProjection"), glm::inverse(viewProjection));
+    _backdrop->Set(_backdrop->Uniform("uShallowWater"), look.shallowWater);
+    _backdrop->Set(_backdrop->Uniform("uDeepWater"), look.deepWater);
+    _backdrop->Set(_backdrop->Uniform("uLightColour"), look.lightColour);
+    _backdrop->Set(_backdrop->Uniform("uLightDirection"), Normalized(look.lightDirection));
+    glBindVertexArray(_emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+
     std::vector<MeshDraw> opaque;
     std::vector<MeshDraw> blended;
     for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
@@ -159,15 +177,19 @@ void WorldRenderer::Draw(Scene& scene, int width, int height) {
     _lit->Set(_lit->Uniform("uLightDirection"), Normalized(look.lightDirection));
     _lit->Set(_lit->Uniform("uLightColour"), look.lightColour);
     _lit->Set(_lit->Uniform("uAmbientColour"), look.ambientColour);
+    _lit->Set(_lit->Uniform("uTime"), scene.time.time);
+    _lit->Set(_lit->Uniform("uCaustics"), Vector3(look.causticStrength, look.causticsPerUnit, look.causticSpeed));
     int modelAt = _lit->Uniform("uModel");
     int normalAt = _lit->Uniform("uNormalMatrix");
     int colourAt = _lit->Uniform("uMaterialColour");
     int swayAt = _lit->Uniform("uSway");
+    int glowAt = _lit->Uniform("uGlow");
     auto drawMeshes = [&](const std::vector<MeshDraw>& draws) {
         for (const MeshDraw& draw : draws) {
             _lit->Set(modelAt, draw.model);
             _lit->Set(normalAt, Matrix4(glm::transpose(glm::inverse(glm::mat3(draw.model)))));
             _lit->Set(colourAt, draw.renderer->material.color);
+            _lit->Set(glowAt, draw.renderer->material.glow);
             const Sway& sway = draw.renderer->material.sway;
             _lit->Set(swayAt, Vector3(sway.amplitude, sway.phaseRadians, sway.wavesPerUnit));
             draw.mesh->Draw();

@@ -26,7 +26,7 @@ public:
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
     /// Clears the bound framebuffer to the water colour and draws the scene into its
-    /// `width` x `height` pixels. Without a camera only the water shows. A renderer naming an
+    /// `width` x `height` pixels over the water's backdrop. Without a camera only the water shows. A renderer naming an
     /// unknown mesh is drawn as a box and warned about once.
     void Draw(Scene& scene, int width, int height);
 
@@ -37,6 +37,8 @@ private:
     const MeshLibrary& _meshes;
     std::unique_ptr<ShaderProgram> _lit;
     std::unique_ptr<ShaderProgram> _flat;
+    std::unique_ptr<ShaderProgram> _backdrop;
+    unsigned _emptyArray = 0;   ///< vertex array without attributes, for the full-screen backdrop
     std::unordered_map<std::string, std::unique_ptr<GpuMesh>> _uploaded;
     std::unordered_set<std::string> _warnedMissing;
     unsigned _streamArray = 0;  ///< vertex array for lines and particles, refilled every frame

@@ -61,11 +61,31 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColour;
 uniform vec4 uMaterialColour;
+uniform float uGlow;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform vec3 uAmbientColour;
 uniform vec3 uTint;
+uniform float uTime;
+uniform vec3 uCaustics; // strength, cells per unit, speed
 out vec4 fragColour;
+
+// Thin bright lines where three drifting, warped waves cancel out: light focused by the surface.
+float CausticWeb(vec2 p, float t) {
+    float w = sin(p.x * 1.7 + t * 0.9 + sin(p.y * 1.3 - t * 0.6) * 1.6)
+            + sin(p.y * 1.9 - t * 0.7 + sin(p.x * 1.1 + t * 0.5) * 1.6)
+            + sin((p.x - p.y) * 1.2 + t * 0.8);
+    return pow(1.0 - min(abs(w) / 1.5, 1.0), 5.0);
+}
+
+float Caustics(vec3 world, vec3 n) {
+    if (uCaustics.x <= 0.0) return 0.0;
+    vec2 p = world.xz * uCaustics.y * 6.2831853;
+    float t = uTime * uCaustics.z * 6.2831853 * 0.2;
+    // Two webs of different sizes, so the pattern never repeats plainly.
+    float web = CausticWeb(p, t) * 0.65 + CausticWeb(p * 0.57 + vec2(3.1, 1.7), t * 0.8) * 0.5;
+    return uCaustics.x * web * smoothstep(0.2, 0.9, n.y);
+}
 )";
 
 inline constexpr const char* LitFragmentMain = R"(
@@ -76,7 +96,9 @@ void main() {
     vec3 toCamera = normalize(uCameraPosition - vWorld);
     float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0) * 0.25;
     vec4 base = vColour * uMaterialColour;
-    vec3 lit = base.rgb * (uAmbientColour + uLightColour * diffuse) * uTint + WaterAt(vWorld.y) * rim;
+    vec3 light = uAmbientColour + uLightColour * (diffuse + Caustics(vWorld, n));
+    vec3 lit = base.rgb * light * uTint + WaterAt(vWorld.y) * rim;
+    lit = mix(lit, base.rgb, clamp(uGlow, 0.0, 1.0));
     fragColour = vec4(Fogged(lit, vWorld), base.a);
 }
 )";
@@ -116,6 +138,36 @@ void main() {
         alpha *= 1.0 - smoothstep(0.6, 1.0, r);
     }
     fragColour = vec4(Fogged(vColour.rgb * uTint, vWorld), alpha);
+}
+)";
+
+// The water behind everything: a full-screen triangle, each pixel coloured by where its view ray
+// points, from the surface's light looking up to the deep's dark looking down.
+inline constexpr const char* BackdropVertex = R"(#version 330 core
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vec4 nearPoint = uInverseViewProjection * vec4(corner, -1.0, 1.0);
+    vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* BackdropFragment = R"(#version 330 core
+in vec3 vRay;
+uniform vec3 uShallowWater;
+uniform vec3 uDeepWater;
+uniform vec3 uLightColour;
+uniform vec3 uLightDirection;
+out vec4 fragColour;
+void main() {
+    vec3 ray = normalize(vRay);
+    vec3 water = mix(uDeepWater, uShallowWater, smoothstep(-0.9, 0.5, ray.y));
+    // A soft glow where the light comes down from.
+    float glow = pow(max(dot(ray, -uLightDirection), 0.0), 8.0) * 0.35;
+    fragColour = vec4(water + uLightColour * glow * uShallowWater, 1.0);
 }
 )";
 

@@ -9,7 +9,7 @@ struct Screen;
 
 /// Where the scene is seen from: the pose a camera (or a blend of two) hands to the backend.
 /// The view looks along the rotation's +z with +y up. Camera space follows OpenGL (x right, y up,
-/// looking down -z), so ViewMatrix mirrors z, as Unity's world-to-camera matrix does; the mirror
+/// looking down -z), so ViewMatrix mirrors z, and the mirror
 /// flips the winding of triangles the backend draws with it.
 struct CameraPose {
     Vector3 position{0.0f};

@@ -12,10 +12,13 @@ struct Sway {
     float wavesPerUnit = 0.8f; ///< wave length along the mesh: waves per object unit
 };
 
-/// The look of one renderer: a tint and a sway. Each renderer owns its material, so tinting one
-/// object leaves the others alone.
+/// The look of one renderer: a tint, a glow and a sway. Each renderer owns its material, so
+/// tinting one object leaves the others alone.
 struct Material {
     Vector4 color{1.0f, 1.0f, 1.0f, 1.0f}; ///< linear RGBA in [0, 1]
+    /// Share of the colour shown as it is, whatever the light and the water's tint: 0 is lit like
+    /// everything else, 1 shines on its own (a lamp). Fog still covers it with distance.
+    float glow = 0.0f;
     Sway sway;
 };
 

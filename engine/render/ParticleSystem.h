@@ -18,6 +18,13 @@ public:
     float startLifetimeSeconds = 1.0f; ///< how long each particle lives
     float startSize = 1.0f;            ///< world units
     float startSpeed = 1.0f;           ///< world units per second
+    /// A standing field in place of bursts from a point: with `fieldCount` above 0, that many
+    /// particles fill a box of `fieldSize` (world units) around the object, each drifting at about
+    /// `startSpeed` in a direction of its own and wrapping round the box, so the box can follow a
+    /// camera while the particles stay put in the water. They fade out near the box's faces;
+    /// emission rate and lifetime do not apply.
+    int fieldCount = 0;
+    Vector3 fieldSize{0.0f};
 
     /// Starts from the beginning (restarts when already playing); does nothing while disabled or inactive.
     void Play();

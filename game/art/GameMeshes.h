@@ -27,10 +27,15 @@ engine::MeshData FishWhale();
 
 engine::MeshData Claw();
 engine::MeshData Station();
+/// Where the station mesh's mast ends, for its beacon (mesh units).
+inline constexpr engine::Vector3 StationBeaconTop{-0.38f, 0.72f, 0.05f};
 engine::MeshData Wall();
 engine::MeshData Rock(uint32_t seed);
 engine::MeshData Farm();
 engine::MeshData Market();
+engine::MeshData Coral();
+engine::MeshData Seaweed();
+engine::MeshData Shadow();
 
 /// Recolours the vertices from `first` on by height: `below` at the mesh's lowest point to `above`
 /// at its highest (a fish's pale belly and dark back).

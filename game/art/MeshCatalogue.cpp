@@ -1,5 +1,6 @@
 #include "game/art/MeshCatalogue.h"
 
+#include "game/art/FloorStyles.h"
 #include "game/art/GameMeshes.h"
 #include "game/art/SeaFloor.h"
 
@@ -38,6 +39,9 @@ constexpr Shape Shapes[] = {
     {"rock", [](uint32_t seed) { return Rock(seed); }},
     {"farm", [](uint32_t) { return Farm(); }},
     {"market", [](uint32_t) { return Market(); }},
+    {"coral", [](uint32_t) { return Coral(); }},
+    {"seaweed", [](uint32_t) { return Seaweed(); }},
+    {"shadow", [](uint32_t) { return Shadow(); }},
     {"floor", [](uint32_t seed) { return SeaFloor(seed).Build(FloorCells); }},
 };
 
@@ -46,19 +50,21 @@ constexpr Shape Shapes[] = {
 engine::MeshLibrary BuildMeshLibrary(uint32_t floorSeed) {
     engine::MeshLibrary library;
     for (const Shape& shape : Shapes) library.Add(shape.name, shape.build(floorSeed));
+    for (const FloorStyle& style : FloorStyles()) library.Add(style.mesh, style.Relief().Build(FloorCells, style.palette));
     return library;
 }
 
 bool HasMesh(std::string_view name) {
     const auto& primitives = engine::MeshLibrary::PrimitiveNames();
     return std::any_of(std::begin(Shapes), std::end(Shapes), [&](const Shape& shape) { return name == shape.name; }) ||
-           std::find(primitives.begin(), primitives.end(), name) != primitives.end();
+           FindFloorStyle(name) != nullptr || std::find(primitives.begin(), primitives.end(), name) != primitives.end();
 }
 
 std::vector<std::string> MeshNames() {
     std::vector<std::string> names(engine::MeshLibrary::PrimitiveNames().begin(),
                                    engine::MeshLibrary::PrimitiveNames().end());
     for (const Shape& shape : Shapes) names.emplace_back(shape.name);
+    for (const FloorStyle& style : FloorStyles()) names.emplace_back(style.mesh);
     std::sort(names.begin(), names.end());
     return names;
 }

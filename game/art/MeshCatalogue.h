@@ -16,8 +16,9 @@ inline constexpr uint32_t FloorSeed = 7;
 /// "boat", the fish kinds "fish_dory", "fish_clown", "fish_tuna", "fish_jelly", "fish_trumpet",
 /// "fish_shark" and "fish_whale" (painted), the plain fish "fish_small", "fish_long", "fish_flat",
 /// "fish_big" and "fish_spiky" (pale, for a tint), "claw", "station",
-/// "wall", "rock", "farm", "market" and "floor" (relief over the unit square), the floor and the
-/// rocks shaped by `floorSeed`.
+/// "wall", "rock", "farm", "market", "coral", "seaweed" (standing on end along z), "shadow" (a soft disc, see-through at
+/// its rim), "floor" (relief over the unit square) and the area floors
+/// of FloorStyles; "floor" and the rocks shaped by `floorSeed`.
 engine::MeshLibrary BuildMeshLibrary(uint32_t floorSeed = FloorSeed);
 
 /// True when BuildMeshLibrary has a mesh called `name`; content may name only these.

@@ -58,16 +58,23 @@ float SeaFloor::Height(float x, float z) const {
         octaveSeed = octaveSeed * 747796405u + 2891336453u;
         sum += octave.weight * ValueNoise((x + 0.5f) * octave.cells, (z + 0.5f) * octave.cells, octaveSeed);
     }
-    return std::clamp(sum, -1.0f, 1.0f) * Relief;
+    float height = std::clamp(sum, -1.0f, 1.0f) * Relief;
+    if (_flatEdges) {
+        // The last twentieth of the square on each side eases the relief down to nothing.
+        constexpr float Border = 0.05f;
+        const float fromEdge = std::min(0.5f - std::abs(x), 0.5f - std::abs(z));
+        height *= Smooth(std::clamp(fromEdge / Border, 0.0f, 1.0f));
+    }
+    return height;
 }
 
-MeshData SeaFloor::Build(int cells) const {
+MeshData SeaFloor::Build(int cells, const FloorPalette& palette) const {
     cells = std::clamp(cells, 1, 512);
     MeshData mesh;
     MeshBuilder builder(mesh);
-    const Vector4 sand(0.78f, 0.72f, 0.52f, 1.0f);
-    const Vector4 silt(0.52f, 0.56f, 0.42f, 1.0f);
-    const Vector4 rock(0.38f, 0.36f, 0.34f, 1.0f);
+    const Vector4 sand = palette.hollow;
+    const Vector4 silt = palette.plain;
+    const Vector4 rock = palette.crest;
     float step = 1.0f / static_cast<float>(cells);
     for (int j = 0; j <= cells; ++j) {
         for (int i = 0; i <= cells; ++i) {

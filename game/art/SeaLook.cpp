@@ -13,6 +13,9 @@ engine::WorldLook SeaLook() {
     look.surfaceHeight = 20.0f;
     look.deepHeight = -60.0f;
     look.fogDensity = 0.012f;
+    look.causticStrength = 0.32f;
+    look.causticsPerUnit = 0.11f;
+    look.causticSpeed = 0.35f;
     return look;
 }
 

@@ -55,32 +55,55 @@ MeshData Claw() {
 }
 
 MeshData Station() {
+    // A home base on legs: a wide landing pad ringed in hazard yellow with lamps round its rim, a
+    // glass habitat at the back, a radio mast for the beacon and cargo crates by the habitat.
     MeshData mesh;
     MeshBuilder b(mesh);
-    // A round platform on legs, a glass dome, a landing ring and a beacon.
-    b.Cylinder(Place({0, -0.3f, 0}, {1.0f, 0.1f, 1.0f}), Steel, 24);
-    b.Torus(Place({0, -0.24f, 0}), Hazard, 0.42f, 0.03f, 32, 6);
-    for (int i = 0; i < 4; ++i) {
-        float a = Pi * 0.5f * static_cast<float>(i) + Pi * 0.25f;
-        b.Cylinder(Place({std::cos(a) * 0.38f, -0.42f, std::sin(a) * 0.38f}, {0.06f, 0.16f, 0.06f}), DarkSteel, 8);
+    const Vector4 pad(0.5f, 0.56f, 0.62f, 1.0f);
+    const Vector4 crate(0.85f, 0.5f, 0.18f, 1.0f);
+    b.Cylinder(Place({0, -0.02f, 0}, {1.0f, 0.06f, 1.0f}), pad, 36);
+    b.Cylinder(Place({0, -0.08f, 0}, {0.9f, 0.06f, 0.9f}), DarkSteel, 36);
+    b.Torus(Place({0, 0.012f, 0}), Hazard, 0.4f, 0.018f, 40, 6);
+    b.Torus(Place({0, 0.012f, 0}), Hazard, 0.2f, 0.012f, 32, 6);
+    for (int i = 0; i < 12; ++i) {
+        const float a = 2.0f * Pi * static_cast<float>(i) / 12.0f;
+        b.Sphere(Place({std::cos(a) * 0.47f, 0.02f, std::sin(a) * 0.47f}, Vector3(0.03f)), i % 2 == 0 ? Signal : Glass, 8, 5);
     }
-    b.Sphere(Place({0, -0.1f, 0}, {0.5f, 0.4f, 0.5f}), Glass, 20, 10);
-    b.Cylinder(Place({0, 0.15f, 0}, {0.04f, 0.2f, 0.04f}), DarkSteel, 8);
-    b.Sphere(Place({0, 0.27f, 0}, Vector3(0.08f)), Signal, 10, 6);
+    for (int i = 0; i < 4; ++i) {
+        const float a = Pi * 0.5f * static_cast<float>(i) + Pi * 0.25f;
+        b.Cylinder(Place({std::cos(a) * 0.36f, -0.3f, std::sin(a) * 0.36f}, {0.05f, 0.42f, 0.05f}), DarkSteel, 8);
+    }
+    // The habitat and its crates, at the back.
+    b.Cylinder(Place({-0.28f, 0.04f, 0.3f}, {0.3f, 0.06f, 0.3f}), Steel, 20);
+    b.Sphere(Place({-0.28f, 0.07f, 0.3f}, {0.27f, 0.2f, 0.27f}), Glass, 18, 10);
+    b.Box(Place({0.02f, 0.05f, 0.36f}, {0.09f, 0.09f, 0.09f}, {0, 15, 0}), crate);
+    b.Box(Place({0.1f, 0.05f, 0.3f}, {0.08f, 0.08f, 0.08f}, {0, -10, 0}), crate);
+    b.Box(Place({0.06f, 0.13f, 0.33f}, {0.07f, 0.07f, 0.07f}, {0, 30, 0}), Hazard);
+    // The mast with cross-bars, its top at the beacon's place (-0.38, 0.7, 0.05).
+    b.Cylinder(Place({-0.38f, 0.34f, 0.05f}, {0.03f, 0.72f, 0.03f}), Steel, 8);
+    for (float y : {0.25f, 0.45f}) b.Box(Place({-0.38f, y, 0.05f}, {0.14f, 0.015f, 0.015f}), Steel);
+    b.Cylinder(Place({-0.38f, 0.68f, 0.05f}, {0.07f, 0.03f, 0.07f}), DarkSteel, 10);
     return mesh;
 }
 
 MeshData Wall() {
+    // One segment of a gate, 1 long (x), 1 high and 1 deep, meant to be laid end to end: a thick
+    // post in the middle, bars between a base and a striped hazard rail on top.
     MeshData mesh;
     MeshBuilder b(mesh);
-    // A gate of bars between two posts: 1 wide, 1 high, 0.2 deep.
-    for (float x : {-0.45f, 0.45f}) b.Box(Place({x, 0, 0}, {0.1f, 1.0f, 0.2f}), DarkSteel);
-    b.Box(Place({0, 0.45f, 0}, {1.0f, 0.1f, 0.2f}), Hazard);
-    b.Box(Place({0, -0.45f, 0}, {1.0f, 0.1f, 0.2f}), Hazard);
-    for (int i = 0; i < 5; ++i) {
-        float x = -0.3f + 0.15f * static_cast<float>(i);
-        b.Cylinder(Place({x, 0, 0}, {0.05f, 0.8f, 0.05f}), Steel, 8);
+    const Vector4 black(0.1f, 0.1f, 0.12f, 1.0f);
+    b.Box(Place({0, -0.44f, 0}, {1.0f, 0.12f, 0.7f}), DarkSteel);
+    for (int i = 0; i < 4; ++i) {
+        const float x = -0.375f + 0.25f * static_cast<float>(i);
+        b.Box(Place({x, 0.44f, 0}, {0.25f, 0.12f, 0.5f}), i % 2 == 0 ? Hazard : black);
     }
+    b.Box(Place({0, 0, 0}, {0.12f, 1.0f, 0.6f}), DarkSteel);
+    for (int i = 0; i < 8; ++i) {
+        const float x = -0.4375f + 0.125f * static_cast<float>(i);
+        if (std::abs(x) < 0.1f) continue;
+        b.Cylinder(Place({x, 0, 0}, {0.035f, 0.78f, 0.2f}), Steel, 8);
+    }
+    b.Sphere(Place({0, 0.56f, 0}, Vector3(0.1f)), Signal, 10, 6);
     return mesh;
 }
 

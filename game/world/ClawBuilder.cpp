@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/controllers/ClawsController.h"
 #include "game/managers/ClawsPoolManager.h"
 #include "game/world/LookBuilder.h"
@@ -15,11 +16,13 @@ namespace {
 // its own object, so the line's points stay in world space whatever the claw's scale).
 engine::GameObject& BuildClaw(engine::Scene& scene) {
     engine::GameObject& claw = scene.CreateGameObject("Claw");
-    BuildModel(scene, claw.transform(), {"claw", {0.8f, 0.85f, 0.9f, 1.0f}, 0.8f});
+    // Big and bright enough to read from the game's camera: the claw shines a little of its own,
+    // and the beam is a glowing cable.
+    BuildModel(scene, claw.transform(), {"claw", {1.0f, 1.0f, 1.0f, 1.0f}, 1.5f}).material.glow = 0.3f;
     engine::GameObject& beamObject = scene.CreateGameObject("Beam", &claw.transform());
     auto& beam = beamObject.AddComponent<engine::LineRenderer>();
-    beam.width = 0.12f;
-    beam.color = {0.45f, 0.95f, 1.0f, 0.9f};
+    beam.width = 0.3f;
+    beam.color = {0.55f, 1.0f, 1.0f, 0.95f};
     beam.positions = {engine::Vector3(0.0f), engine::Vector3(0.0f)};
     auto& controller = claw.AddComponent<ClawsController>();
     controller.SetAnimator(&claw.AddComponent<engine::Animator>());

@@ -1,5 +1,6 @@
 #include "game/world/ContentReader.h"
 
+#include "game/art/FloorStyles.h"
 #include "game/art/IconCatalogue.h"
 #include "game/art/MeshCatalogue.h"
 #include "game/enums/AreaObjectEnum.h"
@@ -168,6 +169,36 @@ CameraContent CameraOf(const Json& object, std::string_view key, const std::stri
             PositiveFloat(camera, "FieldOfView", place)};
 }
 
+engine::Vector2 Vector2Of(const Json& object, std::string_view key, const std::string& path) {
+    const Json& value = Array(object, key, path);
+    const std::string place = Member(path, key);
+    if (value.size() != 2) throw JsonFieldError{place, "an array of two numbers [x, z]"};
+    return {ToFloat(value[0], Element(place, 0)), ToFloat(value[1], Element(place, 1))};
+}
+
+// The optional areas of the sea floor, each with a floor style of the game's own.
+void ConvertAreas(const Json& root, WorldLayoutContent& world) {
+    if (!root.contains("Areas")) return;
+    const Json& areas = Array(root, "Areas", "");
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const std::string path = Element("Areas", i);
+        AreaContent area;
+        area.name = String(areas[i], "Name", path);
+        area.min = Vector2Of(areas[i], "Min", path);
+        area.max = Vector2Of(areas[i], "Max", path);
+        if (!(area.max.x > area.min.x && area.max.y > area.min.y))
+            throw JsonFieldError{Member(path, "Max"), "a corner beyond Min in both x and z"};
+        const Json& floor = Object(areas[i], "Floor", path);
+        const std::string place = Member(path, "Floor");
+        area.floorMesh = String(floor, "Mesh", place);
+        if (art::FindFloorStyle(area.floorMesh) == nullptr)
+            throw JsonFieldError{Member(place, "Mesh"), "floor_sand, floor_reef or floor_deep (not '" + area.floorMesh + "')"};
+        area.floorColor = ColorOf(floor, "Color", place);
+        area.relief = NonNegativeFloat(floor, "Relief", place);
+        world.areas.push_back(std::move(area));
+    }
+}
+
 void ConvertWorld(const Json& root, GameContent& content) {
     WorldLayoutContent& world = content.world;
     world.floorSize = PositiveFloat(root, "FloorSize", "");
@@ -181,9 +212,12 @@ void ConvertWorld(const Json& root, GameContent& content) {
     world.idleCamera = CameraOf(submarine, "IdleCamera", "Submarine");
     world.runCamera = CameraOf(submarine, "RunCamera", "Submarine");
 
+    ConvertAreas(root, world);
+
     const Json& station = Object(root, "BaseStation", "");
     world.stationPosition = Vector3Of(station, "Position", "BaseStation");
     world.stationTriggerRadius = PositiveFloat(station, "TriggerRadius", "BaseStation");
+    if (station.contains("Label")) world.stationLabel = String(station, "Label", "BaseStation");
 
     const Json& groups = Array(root, "FishGroups", "");
     int32_t fishInTheSea = 0;

@@ -72,6 +72,16 @@ struct WallContent {
     CameraContent camera;       ///< placed from the wall's centre
 };
 
+/// An area of the sea floor: the rectangle it covers and the bed it has there.
+struct AreaContent {
+    std::string name;
+    engine::Vector2 min{0.0f};        ///< lowest x and z, scene units
+    engine::Vector2 max{0.0f};        ///< highest x and z
+    std::string floorMesh;            ///< a floor style of the game's art, e.g. "floor_reef"
+    engine::Vector4 floorColor{1.0f}; ///< tint over the style's own colours
+    float relief = 60.0f;             ///< how tall the floor's relief is drawn, scene units
+};
+
 /// The layout of the sea: where everything stands, and the numbers authored on the scene objects.
 struct WorldLayoutContent {
     float floorSize = 400.0f; ///< the square sea floor's side, scene units
@@ -83,11 +93,13 @@ struct WorldLayoutContent {
     int32_t healthBarPoolSize = 6;
     engine::Vector3 stationPosition{0.0f};
     float stationTriggerRadius = 6.0f;
+    std::string stationLabel = "Home base"; ///< the name on the station's sign; empty shows none
     CameraContent idleCamera;
     CameraContent runCamera;
     std::vector<FishGroupContent> fishGroups;
     std::vector<BigFishContent> bigFish;
     std::vector<WallContent> walls;
+    std::vector<AreaContent> areas; ///< empty: one plain floor under the whole sea
 };
 
 /// Everything in content/, read and checked.

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/animations/OcclusionFade.h"
 #include "game/animations/SwimAnimation.h"
 #include "game/managers/FishManager.h"
 #include "game/models/AttackFishModel.h"
@@ -15,6 +16,9 @@
 
 namespace game {
 namespace {
+
+// How far round a big fish's body its fade looks, in body lengths: half its girth and a margin.
+constexpr float BigFishHalfWidth = 0.3f;
 
 engine::SphereCollider& AddTrigger(engine::GameObject& object, float radius) {
     auto& collider = object.AddComponent<engine::SphereCollider>();
@@ -85,6 +89,9 @@ void BuildFish(engine::Scene& scene, const GameContent& content, FishHelthbarPoo
         engine::GameObject& fish = scene.CreateGameObject(kind.id, &centre.transform());
         engine::MeshRenderer& look = BuildModel(scene, fish.transform(), kind.look);
         fish.AddComponent<SwimAnimation>().SetRenderer(&look, kind.look.size);
+        // A big fish fades while it passes between the view and the submarine.
+        fish.AddComponent<OcclusionFade>().Set(&look, &world.submarine->transform(), kind.look.size,
+                                               kind.look.size * BigFishHalfWidth);
         auto& model = fish.AddComponent<BigFishModel>();
         model.SetFishData(kind.data.get());
         model.SetTargetTransform(&centre.transform());

@@ -25,6 +25,7 @@ namespace {
 // controller); its world radius is that times the capsule object's scale.
 constexpr float LocalRadiusPerRadiusUnit = 0.014f / 15.0f;
 constexpr float CapsuleLocalHeight = 0.02f;
+constexpr float HullGlow = 0.25f;
 
 // Hull colours of the boat levels, from the first boat to the best.
 const engine::Vector4 BoatColors[] = {
@@ -49,8 +50,11 @@ engine::Transform& BuildBoatModel(engine::Scene& scene, engine::Transform& subma
     std::vector<engine::MeshRenderer*> hulls;
     int level = 1;
     for (const engine::Vector4& color : BoatColors) {
-        hulls.push_back(
-            &BuildModel(scene, model.transform(), {"submarine", color, 2.4f}, "Boat level " + std::to_string(level++)));
+        engine::MeshRenderer& hull =
+            BuildModel(scene, model.transform(), {"submarine", color, 2.4f}, "Boat level " + std::to_string(level++));
+        // The player's boat keeps its colours in the water's blue-green, so it reads at a glance.
+        hull.material.glow = HullGlow;
+        hulls.push_back(&hull);
     }
     fisher.SetLevelUpMeshes(std::move(hulls));
     engine::GameObject& origin = scene.CreateGameObject("Claw origin", &model.transform());

@@ -15,6 +15,8 @@
 #include "game/world/LookBuilder.h"
 #include "game/world/Widgets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -25,20 +27,60 @@ namespace {
 constexpr int WallCameraPriority = 10;
 constexpr float PanelUnitsPerCanvasUnit = 0.03f;
 constexpr float OpenSecondsDefault = 2.0f;
+constexpr float PanelLeanDegrees = 50.0f; ///< the submarine's cameras look down about this much
+constexpr float PanelSpacing = 40.0f; ///< scene units between two level panels along a wall
+constexpr float SegmentLength = 8.0f; ///< scene units of one gate segment
 
-engine::Canvas& BuildPanel(engine::Scene& scene, engine::Transform& wall, const WallContent& content) {
-    engine::GameObject& panel = scene.CreateGameObject("Level panel", &wall);
-    panel.transform().SetLocalPosition({0.0f, content.size.y * 0.5f + 3.0f, 0.0f});
-    panel.transform().SetLocalScale(engine::Vector3(PanelUnitsPerCanvasUnit));
-    engine::Canvas& canvas = panel.AddComponent<engine::Canvas>();
+// One canvas along the wall's middle with a "Level N" panel every PanelSpacing units: wherever the
+// player meets the wall, a panel is in view. The canvas leans back as far as the game's cameras
+// look down, so its text faces them and reads upright.
+engine::Canvas& BuildPanels(engine::Scene& scene, engine::Transform& wall, const WallContent& content) {
+    engine::GameObject& root = scene.CreateGameObject("Level panel", &wall);
+    root.transform().SetLocalScale(engine::Vector3(PanelUnitsPerCanvasUnit));
+    root.transform().SetLocalRotation(engine::QuaternionFromEuler({PanelLeanDegrees, 0.0f, 0.0f}));
+    engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
     canvas.renderMode = engine::RenderMode::WorldSpace;
-    panel.AddComponent<engine::RectTransform>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                                    {420.0f, 140.0f});
-    engine::Image& back = widgets::Picture(scene, &panel.transform(), "Back", widgets::Placement::Fill(),
-                                           engine::Color(0.05f, 0.1f, 0.2f, 0.75f), "panel");
-    widgets::Label(scene, &back.transform(), "Level", widgets::Placement::Fill(),
-                   "Level " + std::to_string(content.openLevel), 80.0f, engine::Color(1.0f, 0.9f, 0.4f, 1.0f));
+    // The canvas's height runs along the wall's depth (z) leaned back; its width along x.
+    const float lean = std::cos(glm::radians(PanelLeanDegrees));
+    const engine::Vector2 span(content.size.x / PanelUnitsPerCanvasUnit,
+                               content.size.z / PanelUnitsPerCanvasUnit / std::max(lean, 0.1f));
+    root.AddComponent<engine::RectTransform>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, span);
+    const bool alongX = content.size.x >= content.size.z;
+    const float length = alongX ? content.size.x : content.size.z;
+    const int panels = std::max(1, static_cast<int>(length / PanelSpacing));
+    for (int i = 0; i < panels; ++i) {
+        const float along = (static_cast<float>(i) - 0.5f * static_cast<float>(panels - 1)) * PanelSpacing / PanelUnitsPerCanvasUnit;
+        const engine::Vector2 at =
+            alongX ? engine::Vector2(along, 0.0f) : engine::Vector2(0.0f, along / std::max(lean, 0.1f));
+        engine::Image& back = widgets::Picture(scene, &root.transform(), "Panel " + std::to_string(i + 1),
+                                               widgets::Placement::At({0.5f, 0.5f}, at, {560.0f, 190.0f}),
+                                               engine::Color(0.04f, 0.1f, 0.2f, 0.85f), "panel");
+        widgets::Picture(scene, &back.transform(), "Stripe", widgets::Placement::At({0.5f, 0.0f}, {0.0f, 14.0f}, {500.0f, 12.0f}),
+                         engine::Color(1.0f, 0.8f, 0.15f, 1.0f), "bar");
+        widgets::Label(scene, &back.transform(), "Level", widgets::Placement::Fill(),
+                       "<b>Level " + std::to_string(content.openLevel) + "</b>", 110.0f,
+                       engine::Color(1.0f, 0.9f, 0.4f, 1.0f));
+    }
     return canvas;
+}
+
+// The wall's moving body: gate segments of about SegmentLength units along its long side.
+engine::Transform& BuildBody(engine::Scene& scene, engine::Transform& wall, const WallContent& content) {
+    engine::GameObject& body = scene.CreateGameObject("Wall body", &wall);
+    const bool alongX = content.size.x >= content.size.z;
+    const float length = alongX ? content.size.x : content.size.z;
+    const float thickness = alongX ? content.size.z : content.size.x;
+    const int segments = std::max(1, static_cast<int>(std::lround(length / SegmentLength)));
+    const float segment = length / static_cast<float>(segments);
+    for (int i = 0; i < segments; ++i) {
+        const float along = -0.5f * length + segment * (static_cast<float>(i) + 0.5f);
+        engine::MeshRenderer& piece =
+            BuildModel(scene, body.transform(), {"wall", {0.55f, 0.62f, 0.7f, 1.0f}, 1.0f}, "Wall segment");
+        piece.transform().SetLocalPosition(alongX ? engine::Vector3(along, 0.0f, 0.0f) : engine::Vector3(0.0f, 0.0f, along));
+        piece.transform().SetLocalRotation(engine::QuaternionFromEuler({0.0f, alongX ? 0.0f : 90.0f, 0.0f}));
+        piece.transform().SetLocalScale({segment, content.size.y, thickness});
+    }
+    return body.transform();
 }
 
 engine::GameObject& BuildCamera(engine::Scene& scene, const WallContent& content, engine::Transform* parent) {
@@ -75,9 +117,7 @@ void BuildWalls(engine::Scene& scene, const GameContent& content, World& world) 
     for (const WallContent& wallContent : content.world.walls) {
         engine::GameObject& wall = scene.CreateGameObject("Wall " + std::to_string(wallContent.openLevel));
         wall.transform().SetPosition(wallContent.center);
-        engine::MeshRenderer& body =
-            BuildModel(scene, wall.transform(), {"wall", {0.35f, 0.45f, 0.55f, 1.0f}, 1.0f}, "Wall body");
-        body.transform().SetLocalScale(wallContent.size);
+        engine::Transform& body = BuildBody(scene, wall.transform(), wallContent);
         engine::GameObject& blocker = scene.CreateGameObject("Wall collider", &wall.transform());
         blocker.AddComponent<engine::BoxCollider>().size = wallContent.size;
         // The same object carves the navigation mesh, so paths open with the wall.
@@ -85,9 +125,9 @@ void BuildWalls(engine::Scene& scene, const GameContent& content, World& world) 
 
         auto& controller = wall.AddComponent<LevelWallController>();
         controller.SetOpenLevel(wallContent.openLevel);
-        controller.SetMovingWallTransform(&body.transform());
+        controller.SetMovingWallTransform(&body);
         controller.SetWallCollider(&blocker);
-        controller.SetWallLimitPanel(&BuildPanel(scene, wall.transform(), wallContent));
+        controller.SetWallLimitPanel(&BuildPanels(scene, wall.transform(), wallContent));
         controller.SetCameraSwitch(world.cameraSwitch);
         controller.SetMoveDownValue(wallContent.size.y + 4.0f);
         controller.SetMoveDownDuration(OpenSecondsDefault);

@@ -26,6 +26,7 @@ class LevelWallController;
 class FisherController;
 class GARemoteConfigs;
 class PlayerHealthController;
+class SeaBedModel;
 class StatsManager;
 class SubmarineController;
 
@@ -53,6 +54,7 @@ struct World {
     AdsManager* ads = nullptr;
     GARemoteConfigs* remoteConfigs = nullptr;
     SpendingWorld spending;
+    SeaBedModel* seaBed = nullptr; ///< the floor's height, for what sits on it or shades it
 };
 
 } // namespace game

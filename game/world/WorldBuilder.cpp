@@ -15,6 +15,7 @@
 #include "game/managers/SaveGameManager.h"
 #include "game/managers/StatsManager.h"
 #include "game/managers/VibrationManager.h"
+#include "game/world/AmbienceBuilder.h"
 #include "game/world/AudioBuilder.h"
 #include "game/world/FishBuilder.h"
 #include "game/world/HealthBarBuilder.h"
@@ -25,6 +26,7 @@
 #include "game/world/ScreenBuilder.h"
 #include "game/world/SeaBuilder.h"
 #include "game/world/ServicesBuilder.h"
+#include "game/world/ShadowBuilder.h"
 #include "game/world/SpendingBuilder.h"
 #include "game/world/SubmarineBuilder.h"
 #include "game/world/WallBuilder.h"
@@ -92,6 +94,8 @@ World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldSe
     BuildHud(scene, canvas, *world.mainCamera, content, world);
     BuildSpending(scene, content, world);
     BuildAudio(scene);
+    BuildAmbience(scene, world);
+    BuildShadows(scene, world);
     return world;
 }
 

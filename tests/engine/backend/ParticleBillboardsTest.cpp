@@ -100,3 +100,32 @@ TEST_F(ParticleBillboardsTest, ABusySystemIsCapped) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ParticleBillboardsTest, AFieldFillsItsBoxAndStaysPutInTheWorldAsTheBoxMoves) {
+    effect.fieldCount = 60;
+    effect.fieldSize = {20.0f, 8.0f, 20.0f};
+    effect.startSpeed = 0.0f;
+    effect.looping = true;
+    effect.Play();
+    const std::vector<Billboard> here = Collect();
+    ASSERT_EQ(here.size(), 60u);
+    const engine::Vector3 centre = effect.transform().Position();
+    for (const Billboard& mote : here) {
+        const engine::Vector3 offset = glm::abs(mote.centre - centre);
+        EXPECT_LE(offset.x, 10.0f + 1e-3f);
+        EXPECT_LE(offset.y, 4.0f + 1e-3f);
+        EXPECT_LE(offset.z, 10.0f + 1e-3f);
+    }
+    // Moving the box a little keeps the motes that stay inside where they were in the world.
+    effect.transform().SetPosition(centre + engine::Vector3(3.0f, 0.0f, 0.0f));
+    const std::vector<Billboard> moved = Collect();
+    ASSERT_EQ(moved.size(), 60u);
+    int stayed = 0;
+    for (size_t i = 0; i < here.size(); ++i) stayed += glm::length(moved[i].centre - here[i].centre) < 1e-3f ? 1 : 0;
+    EXPECT_GT(stayed, 60 * 6 / 10);
+    EXPECT_LT(stayed, 60) << "the ones left behind wrap round to the box's far side";
+}
+
+} // namespace

@@ -39,7 +39,11 @@ TEST(MeshCatalogue, EveryMeshIsAWellFormedTriangleListInAboutAUnitBox) {
         for (const Vector3& p : mesh->positions) ASSERT_TRUE(std::isfinite(p.x + p.y + p.z));
         for (const Vector3& n : mesh->normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-3f);
         for (const engine::Vector4& c : mesh->colours) {
-            ASSERT_TRUE(c.x >= 0 && c.x <= 1 && c.y >= 0 && c.y <= 1 && c.z >= 0 && c.z <= 1 && c.w == 1.0f);
+            ASSERT_TRUE(c.x >= 0 && c.x <= 1 && c.y >= 0 && c.y <= 1 && c.z >= 0 && c.z <= 1 && c.w >= 0 && c.w <= 1);
+            // Only a shadow is see-through of itself; every solid is opaque.
+            if (name != "shadow") {
+                ASSERT_EQ(c.w, 1.0f);
+            }
         }
         Vector3 min, max;
         mesh->Bounds(min, max);
