@@ -5,6 +5,17 @@
 
 namespace engine {
 
+namespace detail {
+
+std::atomic<uint8_t> componentKinds[MaxRememberedTypes][MaxRememberedTypes];
+
+uint32_t NextTypeId() {
+    static std::atomic<uint32_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace detail
+
 Transform& Component::transform() const { return _gameObject->transform(); }
 Scene& Component::scene() const { return _gameObject->scene(); }
 const Time& Component::time() const { return _gameObject->scene().time; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -42,6 +43,14 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    /// This component as a T, or null. No RTTI after the first lookup of each pair of types.
+    template <class T>
+    T* As();
+    template <class T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<T>();
+    }
+
     /// Keeps a weak reference alive as long as the owning object is in the scene (see Ref).
     std::weak_ptr<const void> LifeToken() const;
 
@@ -68,6 +77,8 @@ private:
     friend class Scene;
 
     GameObject* _gameObject = nullptr;
+    uint32_t _typeId = 0;    // TypeId of the concrete type, set when added to an object
+    uint8_t _phases = 0xff;  // detail::Phase bits of the phases the concrete type overrides
     bool _enabled = true;
     bool _awoken = false;
     bool _live = false;
@@ -83,4 +94,34 @@ private:
 template <class T>
 T* engine::Component::GetComponent() const {
     return _gameObject->GetComponent<T>();
+}
+
+template <class T>
+T* engine::Component::As() {
+    using Wanted = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<Wanted, Component>) {
+        return this;
+    } else {
+        const uint32_t wanted = TypeId<Wanted>();
+        bool matches;
+        if (_typeId != 0 && _typeId < detail::MaxRememberedTypes && wanted < detail::MaxRememberedTypes) {
+            std::atomic<uint8_t>& known = detail::componentKinds[_typeId][wanted];
+            uint8_t answer = known.load(std::memory_order_relaxed);
+            if (answer == 0) {
+                answer = dynamic_cast<Wanted*>(this) != nullptr ? 2 : 1;
+                known.store(answer, std::memory_order_relaxed);
+            }
+            matches = answer == 2;
+        } else {
+            matches = dynamic_cast<Wanted*>(this) != nullptr;
+        }
+        if (!matches) return nullptr;
+        // A component type reaches Component through one plain base, so the cast is a fixed offset;
+        // an interface beside Component needs the cross-cast.
+        if constexpr (requires(Component* c) { static_cast<Wanted*>(c); }) {
+            return static_cast<Wanted*>(this);
+        } else {
+            return dynamic_cast<Wanted*>(this);
+        }
+    }
 }

@@ -9,8 +9,10 @@ GameObject::GameObject(Scene& scene, std::string objectName, int32_t instanceId)
 
 GameObject::~GameObject() = default;
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint32_t typeId, uint8_t phases) {
     component->_gameObject = this;
+    component->_typeId = typeId;
+    component->_phases = phases;
     Component& attached = *component;
     _components.push_back(std::move(component));
     _scene->RegisterComponent(attached);

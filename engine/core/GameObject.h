@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Transform.h"
 
 #include <cstdint>
@@ -44,29 +45,28 @@ public:
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), TypeId<T>(), detail::PhasesOf<T>());
         return ref;
     }
 
+    /// The first component that is a T, or null (see Component::As).
     template <class T> T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (T* typed = detail::As<T>(component.get())) return typed;
         }
         return nullptr;
     }
 
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
-        }
+        ForEachComponent<T>([&found](T& typed) { found.push_back(&typed); });
         return found;
     }
 
     /// Calls `visit` with each component of type T on this object, in order, without gathering them.
     template <class T, class Visit> void ForEachComponent(Visit&& visit) const {
         for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) visit(*typed);
+            if (T* typed = detail::As<T>(component.get())) visit(*typed);
         }
     }
 
@@ -102,13 +102,12 @@ private:
 
     template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) return;
-        for (T* own : GetComponents<T>())
-            found.push_back(own);
+        ForEachComponent<T>([&found](T& own) { found.push_back(&own); });
         for (const Transform* child : _transform.Children())
             child->gameObject().CollectInChildren(found, includeInactive);
     }
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, uint32_t typeId, uint8_t phases);
     void RefreshHierarchyActivity();
 
     Scene* _scene;

@@ -69,8 +69,21 @@ void Scene::Destroy(GameObject& object) {
     _destroyQueue.push_back(&object);
 }
 
+Scene::SingletonSlot& Scene::Singleton(uint32_t typeId) {
+    if (typeId >= _singletons.size()) _singletons.resize(typeId + 1);
+    return _singletons[typeId];
+}
+
+SceneSystem*& Scene::SystemSlot(uint32_t typeId) {
+    if (typeId >= _systemsByType.size()) _systemsByType.resize(typeId + 1, nullptr);
+    return _systemsByType[typeId];
+}
+
 void Scene::RegisterComponent(Component& component) {
     _components.push_back(&component);
+    if (component._phases & detail::PhaseFixedUpdate) _fixedUpdaters.push_back(&component);
+    if (component._phases & detail::PhaseUpdate) _updaters.push_back(&component);
+    if (component._phases & detail::PhaseLateUpdate) _lateUpdaters.push_back(&component);
     if (SetUpDeferred()) {
         _pendingSetUp.push_back(&component);
     } else {
@@ -130,11 +143,12 @@ void Scene::Start() {
     FlushStarts();
 }
 
-template <class Phase> void Scene::ForEachLive(Phase phase, bool startedOnly) {
+template <class Phase>
+void Scene::ForEachLive(const std::vector<Component*>& components, Phase phase, bool startedOnly) {
     // Components added during the pass wait for the next frame (and their Start).
-    const size_t count = _components.size();
+    const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
+        Component* component = components[i];
         if (component->_destroyed || !component->_live || (startedOnly && !component->_started)) continue;
         phase(*component);
     }
@@ -161,7 +175,7 @@ void Scene::Tick(float dt) {
         time.fixedTime = static_cast<float>(_fixedTimeAccumulated);
         time.time = time.fixedTime;
         time.deltaTime = time.fixedDeltaTime;
-        ForEachLive([](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }, true);
+        ForEachLive(_fixedUpdaters, [](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }, true);
         ForEachSystem([&](SceneSystem& system) { system.FixedStep(time.fixedDeltaTime); });
         _routines.ResumeAfterFixedStep();
         time.inFixedTimeStep = false;
@@ -174,12 +188,12 @@ void Scene::Tick(float dt) {
     FlushStarts();
 
     // 2. Update, tweens, then routines waiting for a frame or for seconds.
-    ForEachLive([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); }, true);
+    ForEachLive(_updaters, [](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); }, true);
     ForEachSystem([&](SceneSystem& system) { system.AfterUpdate(frameDelta); });
     _routines.ResumeAfterUpdate();
 
     // 3. LateUpdate.
-    ForEachLive([](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); }, true);
+    ForEachLive(_lateUpdaters, [](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); }, true);
     ForEachSystem([&](SceneSystem& system) { system.AfterLateUpdate(frameDelta); });
 
     // 4. Drawing, 5. end of frame, 6. removal of destroyed objects.
@@ -189,8 +203,9 @@ void Scene::Tick(float dt) {
 }
 
 void Scene::SetPaused(bool paused) {
-    ForEachLive([paused](Component& c) { Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); },
-                false);
+    ForEachLive(
+        _components, [paused](Component& c) { Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); },
+        false);
 }
 
 void Scene::Quit() {
@@ -241,6 +256,9 @@ void Scene::RemoveDestroyed() {
         const std::unordered_set<const GameObject*> removed(doomed.begin(), doomed.end());
         const auto isRemoved = [&removed](const Component* c) { return removed.contains(&c->gameObject()); };
         std::erase_if(_components, isRemoved);
+        std::erase_if(_fixedUpdaters, isRemoved);
+        std::erase_if(_updaters, isRemoved);
+        std::erase_if(_lateUpdaters, isRemoved);
         std::erase_if(_pendingSetUp, isRemoved);
         std::erase_if(_startQueue, isRemoved);
         std::erase_if(_objects,

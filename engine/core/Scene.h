@@ -12,8 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -74,7 +72,7 @@ public:
         for (Component* component : _components) {
             if (component == nullptr || component->_destroyed) continue;
             if (!includeInactive && !component->gameObject().ActiveInHierarchy()) continue;
-            if (auto* typed = dynamic_cast<T*>(component)) return typed;
+            if (T* typed = component->template As<T>()) return typed;
         }
         return nullptr;
     }
@@ -85,7 +83,7 @@ public:
         for (Component* component : _components) {
             if (component == nullptr || component->_destroyed) continue;
             if (!includeInactive && !component->gameObject().ActiveInHierarchy()) continue;
-            if (auto* typed = dynamic_cast<T*>(component)) found.push_back(typed);
+            if (T* typed = component->template As<T>()) found.push_back(typed);
         }
         return found;
     }
@@ -98,14 +96,14 @@ public:
     T& AddSystem(Args&&... args) {
         auto system = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T& ref = *system;
-        _systemsByType[std::type_index(typeid(T))] = system.get();
+        SystemSlot(TypeId<T>()) = system.get();
         _systems.push_back(std::move(system));
         return ref;
     }
     template <class T>
     T* GetSystem() const {
-        auto it = _systemsByType.find(std::type_index(typeid(T)));
-        return it == _systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+        const uint32_t id = TypeId<T>();
+        return id < _systemsByType.size() ? static_cast<T*>(_systemsByType[id]) : nullptr;
     }
     template <class T>
     T& GetOrAddSystem() {
@@ -119,7 +117,8 @@ public:
         std::weak_ptr<const void> life;
         bool quitting = false;
     };
-    SingletonSlot& Singleton(std::type_index type) { return _singletons[type]; }
+    /// The record of the singleton type with this TypeId.
+    SingletonSlot& Singleton(uint32_t typeId);
 
 private:
     friend class GameObject;
@@ -132,19 +131,24 @@ private:
     void FlushStarts();
     void RemoveDestroyed();
     void Teardown();
+    SceneSystem*& SystemSlot(uint32_t typeId);
     template <class Phase>
-    void ForEachLive(Phase phase, bool startedOnly);
+    void ForEachLive(const std::vector<Component*>& components, Phase phase, bool startedOnly);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
+    // The components whose type overrides FixedUpdate, Update or LateUpdate, in creation order.
+    std::vector<Component*> _fixedUpdaters;
+    std::vector<Component*> _updaters;
+    std::vector<Component*> _lateUpdaters;
     std::vector<Component*> _pendingSetUp;
     std::vector<Component*> _startQueue;
     std::vector<GameObject*> _destroyQueue;
     void ForEachSystem(const std::function<void(SceneSystem&)>& hook);
 
     std::vector<std::unique_ptr<SceneSystem>> _systems;
-    std::unordered_map<std::type_index, SceneSystem*> _systemsByType;
-    std::unordered_map<std::type_index, SingletonSlot> _singletons;
+    std::vector<SceneSystem*> _systemsByType;  // by TypeId; null where none
+    std::vector<SingletonSlot> _singletons;     // by TypeId
     RoutineScheduler _routines;
     double _timeAccumulated = 0.0;
     double _fixedTimeAccumulated = 0.0;

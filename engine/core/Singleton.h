@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <typeindex>
 
 namespace engine {
 
@@ -21,7 +20,7 @@ public:
     static T* Instance() {
         Scene* scene = Scene::Active();
         if (scene == nullptr) return nullptr;
-        Scene::SingletonSlot& slot = scene->Singleton(std::type_index(typeid(T)));
+        Scene::SingletonSlot& slot = scene->Singleton(TypeId<T>());
         if (slot.quitting) return nullptr;
         if (slot.instance != nullptr && !slot.life.expired()) return static_cast<T*>(slot.instance);
         slot.instance = nullptr;
@@ -39,7 +38,7 @@ public:
 
 protected:
     void Awake() override {
-        Scene::SingletonSlot& slot = scene().Singleton(std::type_index(typeid(T)));
+        Scene::SingletonSlot& slot = scene().Singleton(TypeId<T>());
         if (slot.instance == nullptr || slot.life.expired()) {
             Record(slot, *this);
         } else if (slot.instance != this) {
@@ -48,7 +47,7 @@ protected:
         // Surviving scene changes needs nothing here: the game has one scene.
     }
 
-    void OnApplicationQuit() override { scene().Singleton(std::type_index(typeid(T))).quitting = true; }
+    void OnApplicationQuit() override { scene().Singleton(TypeId<T>()).quitting = true; }
 
 private:
     static void Record(Scene::SingletonSlot& slot, Component& instance) {
