@@ -21,7 +21,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vector3 position) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
@@ -63,6 +63,14 @@ void Transform::LookAt(Vector3 worldPoint, Vector3 up) {
     SetRotation(LookRotation(direction, up));
 }
 
+void Transform::NotifySubtreeMoved() {
+    // Everything below now sits under another parent, so a listener deeper down may depend on it too (a
+    // widget laid out in the rectangle of a plain object that moved to another panel).
+    if (_listener != nullptr) _listener->OnTransformMoved();
+    for (Transform* child : _children)
+        child->NotifySubtreeMoved();
+}
+
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t != nullptr; t = t->_parent) {
         if (t == &ancestor) return true;
@@ -87,6 +95,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(rotation);
         _localScale = DivideScale(scale, _parent ? _parent->LossyScale() : Vector3(1.0f));
     }
+    NotifySubtreeMoved();
     // Under an inactive parent the object stops being active in the hierarchy, and back.
     _gameObject->RefreshHierarchyActivity();
 }

@@ -8,6 +8,15 @@ namespace engine {
 
 class GameObject;
 
+/// Told when a Transform's local position is written or its parent changes (see Transform::SetListener).
+class TransformListener {
+public:
+    virtual void OnTransformMoved() = 0;
+
+protected:
+    ~TransformListener() = default;
+};
+
 /// Position, rotation and scale of a game object, relative to its parent.
 /// World values are derived from the parent chain on every call.
 class Transform {
@@ -19,7 +28,10 @@ public:
     GameObject& gameObject() const { return *_gameObject; }
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position) {
+        _localPosition = position;
+        if (_listener != nullptr) _listener->OnTransformMoved();
+    }
     Quaternion LocalRotation() const { return _localRotation; }
     void SetLocalRotation(Quaternion rotation) { _localRotation = glm::normalize(rotation); }
     Vector3 LocalScale() const { return _localScale; }
@@ -59,8 +71,14 @@ public:
     const std::vector<Transform*>& Children() const { return _children; }
     bool IsChildOf(const Transform& ancestor) const;
 
+    /// The one listener told of moves (a widget's layout); null for none. The listener outlives its hold.
+    void SetListener(TransformListener* listener) { _listener = listener; }
+
 private:
+    void NotifySubtreeMoved();
+
     GameObject* _gameObject;
+    TransformListener* _listener = nullptr;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vector3 _localPosition{0.0f};

@@ -32,8 +32,9 @@ Rect Canvas::CanvasRect() const {
         return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
     }
     if (const auto* rect = GetComponent<RectTransform>()) {
-        return {-rect->pivot.x * rect->sizeDelta.x, -rect->pivot.y * rect->sizeDelta.y, rect->sizeDelta.x,
-                rect->sizeDelta.y};
+        const Vector2 pivot = rect->Pivot();
+        const Vector2 size = rect->SizeDelta();
+        return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     }
     return {-referenceResolution.x * 0.5f, -referenceResolution.y * 0.5f, referenceResolution.x, referenceResolution.y};
 }
@@ -81,6 +82,22 @@ void Canvas::Awake() {
 
 void Canvas::OnDestroy() {
     if (UISystem* system = scene().GetSystem<UISystem>()) system->RemoveCanvas(*this);
+}
+
+Canvas::Placement Canvas::CurrentPlacement() const {
+    const Transform& own = transform();
+    return {scene().screen.width, scene().screen.height, renderMode,     referenceResolution,
+            matchWidthOrHeight,   own.Position(),        own.Rotation(), own.LossyScale()};
+}
+
+void Canvas::PlaceIfChanged() {
+    if (_everPlaced && CurrentPlacement() == _placed) return;
+    PlaceOnScreen();
+    _placed = CurrentPlacement();
+    const Rect rect = CanvasRect();
+    if (!_everPlaced || rect != _placedRect) RectTransform::MarkChildren(gameObject());
+    _placedRect = rect;
+    _everPlaced = true;
 }
 
 void Canvas::PlaceOnScreen() {

@@ -15,8 +15,8 @@ enum class RenderMode : int32_t {
 /// The root of a widget tree. Its enabled flag shows or hides the whole tree (and stops its buttons).
 /// An overlay canvas fills the screen: its size in canvas units is the screen size divided by the scale
 /// factor, which grows the reference resolution to the screen by a blend of the width and height ratios
-/// (geometric, like Unity's CanvasScaler "scale with screen size"). The UISystem keeps an overlay canvas's
-/// Transform at the screen centre (pixels) with the scale factor as its scale.
+/// (a geometric blend). The UISystem keeps an overlay canvas's Transform at the screen centre (pixels) with
+/// the scale factor as its scale.
 /// A canvas below another canvas is nested: it shows or hides its part of the tree and takes its
 /// parent's order and scale.
 class Canvas : public Component {
@@ -48,8 +48,30 @@ public:
 private:
     friend class RectTransform;
     friend class UISystem;
+
+    /// What the placement of a root canvas follows: the screen, its settings and where its Transform is.
+    struct Placement {
+        int screenWidth = 0;
+        int screenHeight = 0;
+        RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+        Vector2 referenceResolution{0.0f};
+        float matchWidthOrHeight = 0.0f;
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{0.0f};
+        bool operator==(const Placement&) const = default;
+    };
+
+    /// Places a root canvas anew when its placement changed since the last time, and marks the widgets
+    /// inside it for layout when that changed the canvas rectangle.
+    void PlaceIfChanged();
     /// Puts an overlay root canvas's Transform at the screen centre, scaled by the scale factor.
     void PlaceOnScreen();
+    Placement CurrentPlacement() const;
+
+    Placement _placed;
+    Rect _placedRect;
+    bool _everPlaced = false;
 };
 
 } // namespace engine

@@ -28,7 +28,7 @@ void Joystick::SetInput(Vector2 raw) {
     if (RectTransform* knob = handle.Get()) {
         const RectTransform* area = GetComponent<RectTransform>();
         const Vector2 size = area != nullptr ? area->Size() : Vector2(0.0f);
-        knob->anchoredPosition = _input * (std::min(size.x, size.y) * 0.5f) * handleRange;
+        knob->SetAnchoredPosition(_input * (std::min(size.x, size.y) * 0.5f) * handleRange);
     }
 }
 

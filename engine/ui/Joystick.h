@@ -22,7 +22,7 @@ public:
     float handleRange = 1.0f; ///< how far the handle travels, as a share of the radius
     bool acceptKeyboard = true;
     bool acceptGamepad = true;
-    Ref<RectTransform> handle; ///< optional: its anchoredPosition shows the deflection
+    Ref<RectTransform> handle; ///< optional: its anchored position shows the deflection
 
     /// Horizontal axis in [-1, 1], right positive.
     float Horizontal() const { return _input.x; }

@@ -1,11 +1,12 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
 
 #include <cmath>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -32,14 +33,55 @@ Rect BoundsOf(const std::array<Vector3, 4>& corners) {
 
 } // namespace
 
-RectTransform& RectTransform::Set(Vector2 anchorMinValue, Vector2 anchorMaxValue, Vector2 pivotValue, Vector2 anchored,
-                                  Vector2 size) {
-    anchorMin = anchorMinValue;
-    anchorMax = anchorMaxValue;
-    pivot = pivotValue;
-    anchoredPosition = anchored;
-    sizeDelta = size;
+RectTransform& RectTransform::Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchored, Vector2 size) {
+    SetAnchorMin(anchorMin);
+    SetAnchorMax(anchorMax);
+    SetPivot(pivot);
+    SetAnchoredPosition(anchored);
+    SetSizeDelta(size);
     return *this;
+}
+
+void RectTransform::Write(Vector2& field, Vector2 value) {
+    if (field == value) return;
+    field = value;
+    MarkDirty();
+}
+
+void RectTransform::MarkDirty() const {
+    _dirty = true;
+    if (_queued || _system == nullptr) return;
+    _queued = true;
+    _system->_dirtyRects.push_back(const_cast<RectTransform*>(this));
+}
+
+void RectTransform::OnTransformMoved() {
+    if (!_layingOut) MarkDirty();
+}
+
+void RectTransform::MarkChildren(const GameObject& object) {
+    for (const Transform* child : object.transform().Children()) {
+        const GameObject& childObject = child->gameObject();
+        if (const auto* rect = childObject.GetComponent<RectTransform>()) {
+            rect->MarkDirty();
+        } else {
+            MarkChildren(childObject);
+        }
+    }
+}
+
+void RectTransform::Awake() {
+    // Until now every query laid the widget out, as moves went unheard; from here on it is told of them.
+    transform().SetListener(this);
+    _system = &UISystem::Of(scene());
+    MarkDirty();
+}
+
+void RectTransform::OnDestroy() {
+    transform().SetListener(nullptr);
+    if (_queued && _system != nullptr) std::erase(_system->_dirtyRects, this);
+    _queued = false;
+    _system = nullptr;
 }
 
 Rect RectTransform::RectOf(const GameObject& object) {
@@ -52,23 +94,40 @@ Rect RectTransform::RectOf(const GameObject& object) {
 Rect RectTransform::LocalRect() const {
     if (const Canvas* canvas = RootCanvasOn(gameObject())) return canvas->CanvasRect();
     const Transform* parent = transform().Parent();
-    if (parent == nullptr) return RectAroundPivot(sizeDelta, pivot);
+    if (parent == nullptr) return RectAroundPivot(_sizeDelta, _pivot);
     const Rect parentRect = RectOf(parent->gameObject());
-    return RectAroundPivot(parentRect.size() * (anchorMax - anchorMin) + sizeDelta, pivot);
+    return RectAroundPivot(parentRect.size() * (_anchorMax - _anchorMin) + _sizeDelta, _pivot);
 }
 
-void RectTransform::LayoutSelf() const {
+void RectTransform::LayoutChain(const Transform& transform) {
+    // Parents first: a widget's world placement depends on every Transform above it.
+    if (const Transform* parent = transform.Parent()) LayoutChain(*parent);
+    const GameObject& object = transform.gameObject();
+    if (Canvas* canvas = RootCanvasOn(object)) canvas->PlaceIfChanged();
+    if (const auto* rect = object.GetComponent<RectTransform>()) rect->LayoutIfDirty();
+}
+
+void RectTransform::LayoutIfDirty() const {
+    // Before set-up and after removal no move is heard, so the widget is laid out whenever asked.
+    if (!_dirty && _system != nullptr) return;
+    _dirty = false;
+    // Widgets inside lay out in this rectangle; when it changed, they must be placed anew.
+    const Rect rect = LocalRect();
+    if (rect != _laidOutRect) {
+        _laidOutRect = rect;
+        MarkChildren(gameObject());
+    }
     Transform& own = transform();
     const Transform* parent = own.Parent();
     if (parent == nullptr || RootCanvasOn(gameObject()) != nullptr) return;
 
     const Rect parentRect = RectOf(parent->gameObject());
-    const Vector2 anchorPoint = anchorMin + (anchorMax - anchorMin) * pivot;
+    const Vector2 anchorPoint = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
     const Vector2 reference = parentRect.min() + parentRect.size() * anchorPoint;
     const Vector3 local = own.LocalPosition();
     const Vector2 placed(local);
-    // The component is never created const, so adopting a moved Transform into the public field is sound.
-    Vector2& anchored = const_cast<RectTransform*>(this)->anchoredPosition;
+    // The component is never created const, so adopting a moved Transform into the field is sound.
+    Vector2& anchored = const_cast<RectTransform*>(this)->_anchoredPosition;
 
     // The last laid-out values start as the defaults (both zero), so before the first layout whichever was
     // changed since creation counts.
@@ -80,7 +139,11 @@ void RectTransform::LayoutSelf() const {
     } else if (!_laidOut || reference != _laidOutReference) {
         wanted = reference + anchored; // first placement, or the parent changed size: keep the anchored position
     }
-    if (wanted != placed) own.SetLocalPosition(Vector3(wanted, local.z));
+    if (wanted != placed) {
+        _layingOut = true;
+        own.SetLocalPosition(Vector3(wanted, local.z));
+        _layingOut = false;
+    }
     _laidOutAnchored = anchored;
     _laidOutLocal = wanted;
     _laidOutReference = reference;
@@ -88,14 +151,7 @@ void RectTransform::LayoutSelf() const {
 }
 
 void RectTransform::Layout() const {
-    // Parents first: a widget's world placement depends on every Transform above it.
-    std::vector<const GameObject*> chain;
-    for (const Transform* t = &transform(); t != nullptr; t = t->Parent())
-        chain.push_back(&t->gameObject());
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (Canvas* canvas = RootCanvasOn(**it)) canvas->PlaceOnScreen();
-        if (const auto* rect = (*it)->GetComponent<RectTransform>()) rect->LayoutSelf();
-    }
+    LayoutChain(transform());
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,15 +37,23 @@ bool Slider::IsInteractable() const {
            CanvasGroup::GroupsAllowInteraction(object);
 }
 
+void Slider::Awake() {
+    UISystem::Of(scene()).AddSlider(*this);
+}
+
+void Slider::OnDestroy() {
+    if (UISystem* system = scene().GetSystem<UISystem>()) system->RemoveSlider(*this);
+}
+
 void Slider::UpdateVisuals() {
     const float fraction = NormalizedValue();
     if (RectTransform* fill = fillRect.Get()) {
-        fill->anchorMin.x = 0.0f;
-        fill->anchorMax.x = fraction;
+        fill->SetAnchorMin({0.0f, fill->AnchorMin().y});
+        fill->SetAnchorMax({fraction, fill->AnchorMax().y});
     }
     if (RectTransform* handle = handleRect.Get()) {
-        handle->anchorMin.x = fraction;
-        handle->anchorMax.x = fraction;
+        handle->SetAnchorMin({fraction, handle->AnchorMin().y});
+        handle->SetAnchorMax({fraction, handle->AnchorMax().y});
     }
 }
 

@@ -9,8 +9,8 @@ namespace engine {
 class RectTransform;
 
 /// A bar showing a value between minValue and maxValue, left to right. It drives the anchors of its fill
-/// (anchorMax.x) and handle (both anchors' x) from the value; when interactable, pressing or dragging on it
-/// sets the value from the pointer. The UISystem refreshes the anchors in every layout pass.
+/// (the x of its upper anchor) and handle (the x of both anchors) from the value; when interactable, pressing
+/// or dragging on it sets the value from the pointer. The UISystem refreshes the anchors in every layout pass.
 class Slider : public Component {
 public:
     float minValue = 0.0f;
@@ -28,6 +28,9 @@ public:
     void SetNormalizedValue(float fraction);
     /// True when enabled, on an active object, interactable and allowed by the canvas groups above.
     bool IsInteractable() const;
+
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     friend class UISystem;

@@ -31,10 +31,10 @@ template <class Visit> void Walk(GameObject& object, bool isRoot, Visit&& visit)
         if (!enabled) return;
     }
     visit(object);
-    // A copy: a visit may re-parent (a slider's visuals never do, but game code hooked in might).
-    const std::vector<Transform*> children = object.transform().Children();
-    for (Transform* child : children)
-        Walk(child->gameObject(), false, visit);
+    // By index, without a copy: a visit that re-parents may skip or repeat a child, but reads nothing freed.
+    const std::vector<Transform*>& children = object.transform().Children();
+    for (size_t i = 0; i < children.size(); ++i)
+        Walk(children[i]->gameObject(), false, visit);
 }
 
 std::array<Vector3, 4> CornersOf(GameObject& object) {
@@ -53,15 +53,18 @@ bool ContainsScreenPoint(GameObject& object, Vector2 screenPoint) {
     return RectTransform::RectOf(object).Contains(Vector2(own.InverseTransformPoint(Vector3(screenPoint, 0.0f))));
 }
 
+bool IsHandler(const Component& component) {
+    return component.As<Button>() != nullptr || component.As<Slider>() != nullptr ||
+           component.As<Joystick>() != nullptr;
+}
+
 bool IsRaycastTarget(const GameObject& object) {
     for (const auto& component : object.Components()) {
         if (!component->IsEnabled()) continue;
-        const Component* c = component.get();
-        if (const auto* image = dynamic_cast<const Image*>(c); image != nullptr && image->raycastTarget) return true;
-        if (const auto* text = dynamic_cast<const Text*>(c); text != nullptr && text->raycastTarget) return true;
-        if (dynamic_cast<const Button*>(c) || dynamic_cast<const Slider*>(c) || dynamic_cast<const Joystick*>(c)) {
-            return true;
-        }
+        const Component& c = *component;
+        if (const auto* image = c.As<Image>(); image != nullptr && image->raycastTarget) return true;
+        if (const auto* text = c.As<Text>(); text != nullptr && text->raycastTarget) return true;
+        if (IsHandler(c)) return true;
     }
     return false;
 }
@@ -96,6 +99,14 @@ void UISystem::RemoveJoystick(Joystick& joystick) {
     std::erase(_joysticks, &joystick);
 }
 
+void UISystem::AddSlider(Slider& slider) {
+    if (std::find(_sliders.begin(), _sliders.end(), &slider) == _sliders.end()) _sliders.push_back(&slider);
+}
+
+void UISystem::RemoveSlider(Slider& slider) {
+    std::erase(_sliders, &slider);
+}
+
 void UISystem::BeginFrame(float dt) {
     (void)dt;
     LayoutAll();
@@ -119,15 +130,19 @@ std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {
 
 void UISystem::LayoutAll() {
     for (Canvas* canvas : _canvases) {
-        // A hidden canvas is neither drawn nor hit; it is laid out when it shows again.
-        if (!canvas->IsRootCanvas() || !canvas->IsShown()) continue;
-        canvas->PlaceOnScreen();
-        Walk(canvas->gameObject(), true, [](GameObject& object) {
-            // A slider's anchors are set before its children (the fill and handle) are laid out.
-            object.ForEachComponent<Slider>([](Slider& slider) { slider.UpdateVisuals(); });
-            if (const auto* rect = object.GetComponent<RectTransform>()) rect->LayoutSelf();
-        });
+        if (canvas->IsRootCanvas()) canvas->PlaceIfChanged();
     }
+    // A slider's anchors are set before its fill and handle are laid out; a value or range that did not
+    // change marks nothing.
+    for (Slider* slider : _sliders)
+        slider->UpdateVisuals();
+    // By index: a widget whose rectangle changed marks the widgets inside it, which join this pass.
+    for (size_t i = 0; i < _dirtyRects.size(); ++i) {
+        const RectTransform* rect = _dirtyRects[i];
+        rect->_queued = false;
+        rect->LayoutIfDirty();
+    }
+    _dirtyRects.clear();
 }
 
 void UISystem::ForEachDrawItem(const std::function<void(const UIDrawItem&)>& visit) {
@@ -136,8 +151,8 @@ void UISystem::ForEachDrawItem(const std::function<void(const UIDrawItem&)>& vis
         Walk(canvas->gameObject(), true, [&](GameObject& object) {
             for (const auto& component : object.Components()) {
                 if (!component->IsEnabled()) continue;
-                const auto* image = dynamic_cast<const Image*>(component.get());
-                const auto* text = image == nullptr ? dynamic_cast<const Text*>(component.get()) : nullptr;
+                const auto* image = component->As<Image>();
+                const auto* text = image == nullptr ? component->As<Text>() : nullptr;
                 if (image == nullptr && text == nullptr) continue;
                 const Color base = image != nullptr ? image->color : text->color;
                 const float alpha = base.a * CanvasGroup::EffectiveAlpha(object);
@@ -196,8 +211,7 @@ Component* UISystem::HandlerFor(GameObject* hit) const {
     for (const Transform* t = hit != nullptr ? &hit->transform() : nullptr; t != nullptr; t = t->Parent()) {
         for (const auto& component : t->gameObject().Components()) {
             if (!component->IsEnabled()) continue;
-            Component* c = component.get();
-            if (dynamic_cast<Button*>(c) || dynamic_cast<Slider*>(c) || dynamic_cast<Joystick*>(c)) return c;
+            if (IsHandler(*component)) return component.get();
         }
     }
     return nullptr;
@@ -262,14 +276,15 @@ void UISystem::Dispatch() {
 void UISystem::OnPress(const PointerState& pointer) {
     EndCapture(pointer.id);
     Component* handler = HandlerAt(pointer.position);
-    if (auto* button = dynamic_cast<Button*>(handler)) {
+    if (handler == nullptr) return;
+    if (auto* button = handler->As<Button>()) {
         if (button->IsInteractable()) _captures.push_back({pointer.id, Ref<Button>(button), {}, {}});
-    } else if (auto* slider = dynamic_cast<Slider*>(handler)) {
+    } else if (auto* slider = handler->As<Slider>()) {
         if (slider->IsInteractable()) {
             _captures.push_back({pointer.id, {}, Ref<Slider>(slider), {}});
             OnHold(pointer);
         }
-    } else if (auto* joystick = dynamic_cast<Joystick*>(handler)) {
+    } else if (auto* joystick = handler->As<Joystick>()) {
         if (joystick->IsActiveAndEnabled() && !joystick->IsHeld() &&
             CanvasGroup::GroupsAllowInteraction(joystick->gameObject())) {
             joystick->_pointerId = pointer.id;

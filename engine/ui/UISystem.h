@@ -16,6 +16,7 @@ class Canvas;
 class Component;
 class GameObject;
 class Joystick;
+class RectTransform;
 class Scene;
 class Slider;
 
@@ -23,7 +24,7 @@ class Slider;
 /// draw. Input set with SetInput is dispatched at the start of the next frame (BeginFrame), before the
 /// fixed steps, so the whole frame sees the same joystick and clicks.
 ///
-/// Hit testing, as Unity's event system: the topmost raycast target under a press (the last drawn Image or
+/// Hit testing: the topmost raycast target under a press (the last drawn Image or
 /// Text with raycastTarget, or Button, Slider or Joystick, on a shown overlay canvas, not under a canvas
 /// group that lets raycasts through) takes it, and the nearest enabled Button, Slider or Joystick on that
 /// object or above it handles it. A press on a target with no handler, or whose handler is not
@@ -45,7 +46,8 @@ public:
     void BeginFrame(float dt) override;
     void AfterLateUpdate(float dt) override;
 
-    /// Brings every shown widget's Transform in step with its layout (see RectTransform).
+    /// Brings the Transform of every widget marked since the last pass in step with its layout (see
+    /// RectTransform); places the root canvases and the sliders' parts first.
     void LayoutAll();
     /// Root canvases that are shown, in draw order.
     std::vector<Canvas*> CanvasesInDrawOrder() const;
@@ -64,6 +66,8 @@ public:
 private:
     friend class Canvas;
     friend class Joystick;
+    friend class RectTransform;
+    friend class Slider;
 
     struct Capture {
         int pointerId = PointerState::MouseId;
@@ -76,6 +80,8 @@ private:
     void RemoveCanvas(Canvas& canvas);
     void AddJoystick(Joystick& joystick);
     void RemoveJoystick(Joystick& joystick);
+    void AddSlider(Slider& slider);
+    void RemoveSlider(Slider& slider);
 
     void Dispatch();
     void OnPress(const PointerState& pointer);
@@ -88,6 +94,8 @@ private:
     InputState _input;
     std::vector<Canvas*> _canvases;    ///< in the order they woke
     std::vector<Joystick*> _joysticks; ///< enabled joysticks, in the order they were enabled
+    std::vector<Slider*> _sliders;     ///< in the order they woke
+    std::vector<RectTransform*> _dirtyRects; ///< widgets marked for layout, each once
     std::vector<Capture> _captures;    ///< one per pointer that pressed on a handler and is still down
 };
 

@@ -43,22 +43,22 @@ Tween WidgetTweens::Fill(Image& image, float to, float durationSeconds) {
 Tween WidgetTweens::AnchorPos(RectTransform& rect, Vector2 to, float durationSeconds) {
     return TweenSystem::Of(rect.scene())
         .To(
-            rect, [&rect] { return rect.anchoredPosition; }, [&rect](Vector2 value) { rect.anchoredPosition = value; },
-            to, durationSeconds);
+            rect, [&rect] { return rect.AnchoredPosition(); },
+            [&rect](Vector2 value) { rect.SetAnchoredPosition(value); }, to, durationSeconds);
 }
 
 Tween WidgetTweens::AnchorPosX(RectTransform& rect, float to, float durationSeconds) {
     return TweenSystem::Of(rect.scene())
         .To(
-            rect, [&rect] { return rect.anchoredPosition.x; }, [&rect](float x) { rect.anchoredPosition.x = x; }, to,
-            durationSeconds);
+            rect, [&rect] { return rect.AnchoredPosition().x; },
+            [&rect](float x) { rect.SetAnchoredPosition({x, rect.AnchoredPosition().y}); }, to, durationSeconds);
 }
 
 Tween WidgetTweens::AnchorPosY(RectTransform& rect, float to, float durationSeconds) {
     return TweenSystem::Of(rect.scene())
         .To(
-            rect, [&rect] { return rect.anchoredPosition.y; }, [&rect](float y) { rect.anchoredPosition.y = y; }, to,
-            durationSeconds);
+            rect, [&rect] { return rect.AnchoredPosition().y; },
+            [&rect](float y) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, y}); }, to, durationSeconds);
 }
 
 } // namespace engine

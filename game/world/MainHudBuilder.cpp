@@ -54,7 +54,8 @@ TopCurrencyUIController& BuildCurrencyRow(engine::Scene& scene, engine::Transfor
             entries.push_back(Entry(scene, extras, currency, TopLeft({16.0f, y}, {224.0f, ExtraEntryHeight}), world));
         }
     }
-    extras.gameObject().GetComponent<engine::RectTransform>()->sizeDelta.y = 20.0f + ExtraEntryHeight * static_cast<float>(extraCount);
+    auto& extrasRect = *extras.gameObject().GetComponent<engine::RectTransform>();
+    extrasRect.SetSizeDelta({extrasRect.SizeDelta().x, 20.0f + ExtraEntryHeight * static_cast<float>(extraCount)});
     auto& row = bar.gameObject().AddComponent<TopCurrencyUIController>();
     row.SetCurrencies(std::move(entries));
     return row;

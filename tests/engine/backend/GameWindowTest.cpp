@@ -220,7 +220,7 @@ TEST_F(GameWindowTest, WorldSpaceCanvasesAreDrawnWhereTheCameraSeesThem) {
     auto& panelObject = scene.CreateGameObject("panel");
     auto& panel = panelObject.AddComponent<engine::Canvas>();
     panel.renderMode = engine::RenderMode::WorldSpace;
-    panelObject.AddComponent<engine::RectTransform>().sizeDelta = {100.0f, 100.0f};
+    panelObject.AddComponent<engine::RectTransform>().SetSizeDelta({100.0f, 100.0f});
     panelObject.transform().SetPosition({0.0f, 0.0f, 4.0f});
     panelObject.transform().SetLocalScale(engine::Vector3(0.01f));
     auto& fillObject = scene.CreateGameObject("fill", &panelObject.transform());

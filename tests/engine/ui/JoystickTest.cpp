@@ -66,8 +66,8 @@ TEST_F(Joystick, TouchDeflectionIsClampedToTheUnitCircleWithADeadZone) {
         Hold(Centre + c.offsetInRadii * RadiusPixels);
         ExpectAxes(*joystick, c.expected);
         EXPECT_LE(glm::length(joystick->Direction()), 1.0f + 1e-6f);
-        EXPECT_NEAR(knob->anchoredPosition.x, c.expected.x * 200.0f, 1e-2f) << "the knob shows the deflection";
-        EXPECT_NEAR(knob->anchoredPosition.y, c.expected.y * 200.0f, 1e-2f);
+        EXPECT_NEAR(knob->AnchoredPosition().x, c.expected.x * 200.0f, 1e-2f) << "the knob shows the deflection";
+        EXPECT_NEAR(knob->AnchoredPosition().y, c.expected.y * 200.0f, 1e-2f);
         Release(Centre + c.offsetInRadii * RadiusPixels);
         ExpectAxes(*joystick, {0, 0});
         EXPECT_FALSE(joystick->IsHeld());

@@ -63,6 +63,43 @@ TEST_F(RectTransform, ChildLaysOutInItsParentsRectangle) {
     ExpectRectNear(inGroup.WorldRect(), {-520, 850, 300, 80});
 }
 
+// Layout runs only for what changed; each of these changes above a widget must still reach its Transform
+// by the next frame, with no rectangle query in between.
+TEST_F(RectTransform, ChangesAboveAWidgetReachItsTransformByTheNextFrame) {
+    struct Nest {
+        engine::RectTransform* panel;
+        engine::RectTransform* wide;
+        engine::GameObject* group; // a plain object between the panel and the corner widget
+        engine::RectTransform* corner;
+    };
+    const struct {
+        const char* name;
+        void (*change)(Nest&);
+        Vector2 expected; // the corner widget's local position: the panel's upper-right corner
+    } cases[] = {
+        {"the panel grows", [](Nest& n) { n.panel->SetSizeDelta({600, 300}); }, {300, 150}},
+        {"the panel's anchors stretch it over the canvas",
+         [](Nest& n) { n.panel->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}); },
+         {540, 960}},
+        {"the plain object between moves to a wider panel",
+         [](Nest& n) { n.group->transform().SetParent(&n.wide->transform(), false); },
+         {400, 50}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Nest nest{&MakeWidget(canvas, "panel", {0, 0}, {400, 200}), &MakeWidget(canvas, "wide", {0, 0}, {800, 100}),
+                  nullptr, nullptr};
+        nest.group = &scene.CreateGameObject("group", &nest.panel->transform());
+        nest.corner = &MakeWidget(*nest.group, "corner", {0, 0}, {50, 50}).Set({1, 1}, {1, 1}, {1, 1}, {0, 0}, {50, 50});
+        scene.Tick(Dt);
+        EXPECT_EQ(Vector2(nest.corner->transform().LocalPosition()), Vector2(200, 100));
+
+        c.change(nest);
+        scene.Tick(Dt);
+        EXPECT_EQ(Vector2(nest.corner->transform().LocalPosition()), c.expected);
+    }
+}
+
 TEST_F(RectTransform, AnchoredWidgetsKeepTheirCornerWhenTheScreenChanges) {
     engine::RectTransform& topLeft = MakeWidget(canvas, "coins", {0, 0}, {0, 0});
     topLeft.Set({0, 1}, {0, 1}, {0, 1}, {20, -30}, {300, 80});
@@ -80,7 +117,7 @@ TEST_F(RectTransform, AnchoredWidgetsKeepTheirCornerWhenTheScreenChanges) {
         const auto h = static_cast<float>(s.height);
         ExpectRectNear(topLeft.ScreenRect(), {20 * s.scale, h - 110 * s.scale, 300 * s.scale, 80 * s.scale});
         ExpectRectNear(bottomRight.ScreenRect(), {w - 60 * s.scale, 10 * s.scale, 50 * s.scale, 60 * s.scale});
-        EXPECT_EQ(topLeft.anchoredPosition, Vector2(20, -30)) << "a resize keeps the anchored position";
+        EXPECT_EQ(topLeft.AnchoredPosition(), Vector2(20, -30)) << "a resize keeps the anchored position";
     }
 }
 
@@ -92,24 +129,24 @@ TEST_F(RectTransform, TransformPositionIsThePivotInScreenPixelsAndMovesAreAdopte
     // A world move (a tween, the flying coins) lands in screen pixels and becomes the anchored position.
     coin.transform().SetPosition({100, 100, 0});
     scene.Tick(Dt);
-    EXPECT_NEAR(coin.anchoredPosition.x, -340.0f, 1e-3f);
-    EXPECT_NEAR(coin.anchoredPosition.y, -760.0f, 1e-3f);
+    EXPECT_NEAR(coin.AnchoredPosition().x, -340.0f, 1e-3f);
+    EXPECT_NEAR(coin.AnchoredPosition().y, -760.0f, 1e-3f);
     ExpectRectNear(coin.ScreenRect(), {90, 90, 20, 20});
 
     // A local move (a follower placing itself in its parent's space) is adopted the same way.
     coin.transform().SetLocalPosition({-50, 25, 0});
     EXPECT_NEAR(coin.WorldRect().center().x, -50.0f, 1e-3f);
-    EXPECT_EQ(coin.anchoredPosition, Vector2(-50, 25));
+    EXPECT_EQ(coin.AnchoredPosition(), Vector2(-50, 25));
     EXPECT_EQ(coin.transform().LocalPosition(), Vector3(-50, 25, 0)) << "an adopted move is left as it is";
 
     // Writing the field afterwards wins over the Transform.
-    coin.anchoredPosition = {0, 0};
+    coin.SetAnchoredPosition({0, 0});
     EXPECT_EQ(coin.ScreenRect().center(), Vector2(270, 480));
 }
 
 TEST_F(RectTransform, ScaleAndRotationFromTheTransformTurnAboutThePivot) {
     engine::RectTransform& badge = MakeWidget(canvas, "badge", {0, 0}, {200, 100});
-    badge.pivot = {0, 0}; // lower-left corner at the canvas centre
+    badge.SetPivot({0, 0}); // lower-left corner at the canvas centre
     badge.transform().SetLocalScale({2, 2, 1});
     ExpectRectNear(badge.WorldRect(), {0, 0, 400, 200});
     badge.transform().SetLocalScale({1, 1, 1});

@@ -41,12 +41,12 @@ TEST_F(WidgetTweens, FadesFillsAndAnchoredMovesReachTheirEndOnTime) {
         {"fill to empty", [](WidgetTweens& t) { return engine::WidgetTweens::Fill(t.image, 0.0f, 0.5f); },
          [](WidgetTweens& t) { return t.image.FillAmount(); }, 0.0f},
         {"anchored x", [](WidgetTweens& t) { return engine::WidgetTweens::AnchorPosX(t.notice, 0.0f, 0.5f); },
-         [](WidgetTweens& t) { return t.notice.anchoredPosition.x; }, 0.0f},
+         [](WidgetTweens& t) { return t.notice.AnchoredPosition().x; }, 0.0f},
         {"anchored position",
          [](WidgetTweens& t) {
              return engine::WidgetTweens::AnchorPos(t.notice, {30, -40}, 0.5f);
          },
-         [](WidgetTweens& t) { return t.notice.anchoredPosition.y; }, -40.0f},
+         [](WidgetTweens& t) { return t.notice.AnchoredPosition().y; }, -40.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,7 +54,7 @@ TEST_F(WidgetTweens, FadesFillsAndAnchoredMovesReachTheirEndOnTime) {
         self.group.SetAlpha(1.0f);
         self.image.color.a = 1.0f;
         self.image.SetFillAmount(1.0f);
-        self.notice.anchoredPosition = {-700, 800};
+        self.notice.SetAnchoredPosition({-700, 800});
         int completions = 0;
         engine::Tween tween = c.start(self).OnComplete([&] { ++completions; });
         const float before = c.read(self);
@@ -68,7 +68,7 @@ TEST_F(WidgetTweens, FadesFillsAndAnchoredMovesReachTheirEndOnTime) {
         EXPECT_EQ(completions, 1);
         EXPECT_FALSE(tween.IsActive());
     }
-    EXPECT_EQ(notice.anchoredPosition, Vector2(30, -40));
+    EXPECT_EQ(notice.AnchoredPosition(), Vector2(30, -40));
     EXPECT_NEAR(notice.ScreenRect().center().x, 270.0f + 15.0f, 1e-3f) << "the widget moved with its anchored position";
 }
 
@@ -78,10 +78,10 @@ TEST_F(WidgetTweens, AnchoredXLeavesYAndFadeTargetsAreClamped) {
     group.SetAlpha(0.5f);
     for (int i = 0; i < 2; ++i) {
         scene.Tick(0.1f);
-        EXPECT_EQ(notice.anchoredPosition.y, 800.0f);
+        EXPECT_EQ(notice.AnchoredPosition().y, 800.0f);
         EXPECT_LE(group.Alpha(), 1.0f);
     }
-    EXPECT_EQ(notice.anchoredPosition, Vector2(0, 800));
+    EXPECT_EQ(notice.AnchoredPosition(), Vector2(0, 800));
     EXPECT_EQ(group.Alpha(), 1.0f);
 }
 

@@ -18,7 +18,7 @@ struct FollowScene {
     game::FloatingUIElement& element = widget.AddComponent<game::FloatingUIElement>();
 
     FollowScene() {
-        rect.sizeDelta = {40.0f, 40.0f};
+        rect.SetSizeDelta({40.0f, 40.0f});
         scene.Start();
         element.Init(&stage.CanvasRect(), &stage.camera, 1.5f);
     }

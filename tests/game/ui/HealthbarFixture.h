@@ -29,7 +29,7 @@ inline const std::vector<const game::CurrencySO*>& TestIcons() {
 inline engine::ObjectTemplate HealthbarTemplate(int slots) {
     return [slots](engine::Scene& scene) -> engine::GameObject& {
         engine::GameObject& root = scene.CreateGameObject("health bar");
-        root.AddComponent<engine::RectTransform>().sizeDelta = {120.0f, 30.0f};
+        root.AddComponent<engine::RectTransform>().SetSizeDelta({120.0f, 30.0f});
         root.AddComponent<game::FloatingUIElement>();
         auto& bar = root.AddComponent<game::FishHealthbar>();
         engine::GameObject& inner = scene.CreateGameObject("inner", &root.transform());
