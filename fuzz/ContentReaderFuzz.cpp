@@ -1,5 +1,5 @@
 // The content files, one at a time: the first byte of an input picks the file ('0' levels-exp,
-// '1' price-table, '2' currencies, '3' fish, '4' world; any byte works, taken modulo 5) and the
+// '1' price-table, '2' currencies, '3' fish, '4' world, '5' helpers; any byte works, taken modulo 6) and the
 // rest stands in for it, while the other files are the shipped ones. Any text is either read or
 // refused with a message naming one of the files; never a crash.
 
@@ -19,11 +19,12 @@ struct ContentFile {
     std::string game::ContentTexts::*text;
 };
 
-constexpr std::array<ContentFile, 5> Files = {{{"levels-exp.json", &game::ContentTexts::levelsExp},
+constexpr std::array<ContentFile, 6> Files = {{{"levels-exp.json", &game::ContentTexts::levelsExp},
                                                {"price-table.json", &game::ContentTexts::priceTable},
                                                {"currencies.json", &game::ContentTexts::currencies},
                                                {"fish.json", &game::ContentTexts::fish},
-                                               {"world.json", &game::ContentTexts::world}}};
+                                               {"world.json", &game::ContentTexts::world},
+                                               {"helpers.json", &game::ContentTexts::helpers}}};
 
 // The shipped content, read once; it must itself be accepted, or every refusal below means nothing.
 const game::ContentTexts& Shipped() {

@@ -20,6 +20,7 @@ constexpr const char* PriceTableFile = "price-table.json";
 constexpr const char* CurrenciesFile = "currencies.json";
 constexpr const char* FishFile = "fish.json";
 constexpr const char* WorldFile = "world.json";
+constexpr const char* HelpersFile = "helpers.json";
 
 // What the game is built to hold; each is far beyond what a playable sea needs, and near none a
 // start takes long or memory runs out.
@@ -267,6 +268,36 @@ void ConvertWorld(const Json& root, GameContent& content) {
     }
 }
 
+// The optional catcher-boat station of world.json.
+void ConvertCatcherStation(const Json& root, WorldLayoutContent& world) {
+    if (!root.contains("CatcherStation")) return;
+    const Json& station = Object(root, "CatcherStation", "");
+    CatcherStationContent content;
+    content.position = Vector3Of(station, "Position", "CatcherStation");
+    content.triggerRadius = PositiveFloat(station, "TriggerRadius", "CatcherStation");
+    const Json& spots = Array(station, "FishingSpots", "CatcherStation");
+    if (spots.empty()) throw JsonFieldError{"CatcherStation.FishingSpots", "at least one spot [x, y, z]"};
+    for (size_t i = 0; i < spots.size(); ++i) {
+        const std::string place = Element("CatcherStation.FishingSpots", i);
+        if (!spots[i].is_array() || spots[i].size() != 3)
+            throw JsonFieldError{place, "an array of three numbers [x, y, z]"};
+        content.fishingSpots.push_back({ToFloat(spots[i][0], Element(place, 0)),
+                                        ToFloat(spots[i][1], Element(place, 1)),
+                                        ToFloat(spots[i][2], Element(place, 2))});
+    }
+    world.catcherStation = std::move(content);
+}
+
+HelperBoatContent HelperBoatOf(const Json& root, const char* key) {
+    const Json& boat = Object(root, key, "");
+    HelperBoatContent content;
+    content.data.Speed = PositiveFloat(boat, "Speed", key);
+    content.data.AreaRadius = PositiveFloat(boat, "AreaRadius", key);
+    content.triggerRadius = PositiveFloat(boat, "TriggerRadius", key);
+    content.look = LookOf(boat, key);
+    return content;
+}
+
 template <class Convert> bool ReadPart(const std::string& text, const char* file, std::string& error, Convert convert) {
     return ParseAndConvert(text, file, error,
                            [&](const Json& root) {
@@ -309,7 +340,15 @@ std::optional<GameContent> ReadGameContent(const ContentTexts& texts, std::strin
     if (!ReadPart(texts.currencies, CurrenciesFile, error,
                   [&](const Json& root) { content.currencies = ConvertCurrencies(root); }) ||
         !ReadPart(texts.fish, FishFile, error, [&](const Json& root) { ConvertFish(root, content); }) ||
-        !ReadPart(texts.world, WorldFile, error, [&](const Json& root) { ConvertWorld(root, content); })) {
+        !ReadPart(texts.world, WorldFile, error,
+                  [&](const Json& root) {
+                      ConvertWorld(root, content);
+                      ConvertCatcherStation(root, content.world);
+                  }) ||
+        !ReadPart(texts.helpers, HelpersFile, error, [&](const Json& root) {
+            content.runner = HelperBoatOf(root, "Runner");
+            content.catcher = HelperBoatOf(root, "Catcher");
+        })) {
         return std::nullopt;
     }
     return content;
@@ -317,11 +356,9 @@ std::optional<GameContent> ReadGameContent(const ContentTexts& texts, std::strin
 
 std::optional<GameContent> LoadGameContent(const std::filesystem::path& dir, std::string& error) {
     ContentTexts texts;
-    const std::pair<std::string*, const char*> files[] = {{&texts.levelsExp, LevelsExpFile},
-                                                          {&texts.priceTable, PriceTableFile},
-                                                          {&texts.currencies, CurrenciesFile},
-                                                          {&texts.fish, FishFile},
-                                                          {&texts.world, WorldFile}};
+    const std::pair<std::string*, const char*> files[] = {
+        {&texts.levelsExp, LevelsExpFile}, {&texts.priceTable, PriceTableFile}, {&texts.currencies, CurrenciesFile},
+        {&texts.fish, FishFile},           {&texts.world, WorldFile},           {&texts.helpers, HelpersFile}};
     for (const auto& [text, name] : files) {
         std::optional<std::string> read = ReadTextFile(dir / name, error);
         if (!read) return std::nullopt;

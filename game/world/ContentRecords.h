@@ -3,12 +3,14 @@
 #include "engine/core/Math.h"
 #include "game/data-assets/AttackFishAreaSO.h"
 #include "game/data-assets/BigFishAreaSO.h"
+#include "game/data-assets/BotAreaSO.h"
 #include "game/data-assets/CurrencySO.h"
 #include "game/data-assets/FishAreaSO.h"
 #include "game/data-assets/LevelsExpSO.h"
 #include "game/ui/ExtraLevelPriceData.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,21 @@ struct AreaContent {
     float relief = 60.0f;             ///< how tall the floor's relief is drawn, scene units
 };
 
+/// The catcher-boat station and the spots its boats fish at.
+struct CatcherStationContent {
+    engine::Vector3 position{0.0f};
+    float triggerRadius = 5.0f; ///< the player entering it opens the boats shop
+    std::vector<engine::Vector3> fishingSpots;
+};
+
+/// A kind of helper boat: its data asset (Speed in units a second, AreaRadius as its search
+/// distance), the radius of its trigger volume and its look.
+struct HelperBoatContent {
+    BotAreaSO data;
+    float triggerRadius = 2.0f; ///< a runner's touch, a catcher's catching range; scene units
+    ContentLook look;
+};
+
 /// The layout of the sea: where everything stands, and the numbers authored on the scene objects.
 struct WorldLayoutContent {
     float floorSize = 400.0f; ///< the square sea floor's side, scene units
@@ -100,6 +117,7 @@ struct WorldLayoutContent {
     std::vector<BigFishContent> bigFish;
     std::vector<WallContent> walls;
     std::vector<AreaContent> areas; ///< empty: one plain floor under the whole sea
+    std::optional<CatcherStationContent> catcherStation; ///< none: no catcher boats in this sea
 };
 
 /// Everything in content/, read and checked.
@@ -111,6 +129,8 @@ struct GameContent {
     std::vector<FishKindContent> fishKinds;
     std::vector<BigFishKindContent> bigFishKinds;
     WorldLayoutContent world;
+    HelperBoatContent runner;  ///< the cargo runners
+    HelperBoatContent catcher; ///< the catcher boats
 
     const FishKindContent* FindFishKind(const std::string& id) const;
     const BigFishKindContent* FindBigFishKind(const std::string& id) const;

@@ -21,6 +21,7 @@ class BaseStationController;
 class BigFishModel;
 class CameraSwitchController;
 class CargoController;
+class CargoPoolManager;
 class FishManager;
 class LevelWallController;
 class FisherController;
@@ -55,6 +56,7 @@ struct World {
     GARemoteConfigs* remoteConfigs = nullptr;
     SpendingWorld spending;
     SeaBedModel* seaBed = nullptr; ///< the floor's height, for what sits on it or shades it
+    CargoPoolManager* runners = nullptr;
 };
 
 } // namespace game

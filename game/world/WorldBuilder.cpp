@@ -19,6 +19,7 @@
 #include "game/world/AudioBuilder.h"
 #include "game/world/FishBuilder.h"
 #include "game/world/HealthBarBuilder.h"
+#include "game/world/HelpersBuilder.h"
 #include "game/world/HudBuilder.h"
 #include "game/world/MainHudBuilder.h"
 #include "game/world/MainCameraRig.h"
@@ -85,6 +86,7 @@ World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldSe
     BuildWalls(scene, content, world);
     BuildNavigation(scene, content);
     BuildLevelManager(scene, world);
+    BuildHelpers(scene, content, world);
 
     engine::GameObject& mainCamera = scene.CreateGameObject("Main camera");
     world.mainCamera = &mainCamera.AddComponent<engine::Camera>();

@@ -7,5 +7,6 @@ namespace game {
 inline constexpr int DefaultLayer = 0;
 inline constexpr int FishLayer = 8;
 inline constexpr int PlayerLayer = 9;
+inline constexpr int RunnerLayer = 10;
 
 } // namespace game

@@ -17,6 +17,7 @@ const game::ContentTexts& ShippedTexts() {
         read.currencies = game::ReadTextFile(dir / "currencies.json", error).value_or("");
         read.fish = game::ReadTextFile(dir / "fish.json", error).value_or("");
         read.world = game::ReadTextFile(dir / "world.json", error).value_or("");
+        read.helpers = game::ReadTextFile(dir / "helpers.json", error).value_or("");
         return read;
     }();
     return texts;

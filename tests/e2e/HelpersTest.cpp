@@ -1,0 +1,93 @@
+#include "tests/e2e/WorldFixture.h"
+
+#include "game/controllers/BaseStationController.h"
+#include "game/enums/ModifiersEnum.h"
+#include "game/managers/CargoPoolManager.h"
+#include "game/models/CargoModel.h"
+
+#include <map>
+
+namespace {
+
+using game::CurrencyEnum;
+using game::ModifiersEnum;
+using teste2e::WorldFixture;
+
+/// Upgrade levels of a saved game, every kind at 1 but those given.
+std::string SavedModifiers(const std::map<ModifiersEnum, int>& levels) {
+    std::string text;
+    for (int kind = 0; kind < 30; ++kind) {
+        const auto it = levels.find(static_cast<ModifiersEnum>(kind));
+        text += std::to_string(it == levels.end() ? 1 : it->second) + ",";
+    }
+    return text;
+}
+
+game::HeadlessServices QuickAdverts() {
+    game::HeadlessServices outside;
+    outside.settings.online = false; // the built-in timings: no start delay, 150 s between interstitials
+    outside.settings.adNetwork.initSeconds = 0.0f;
+    outside.settings.adNetwork.loadSeconds = 0.5f;
+    outside.settings.adNetwork.loadFailShare = 0.0f;
+    outside.settings.adNetwork.interstitialSeconds = 2.0f;
+    return outside;
+}
+
+/// The shipped world on a saved game with two runners (Delivers level 3) of capacity 5.
+class RunnerWorld : public WorldFixture {
+protected:
+    RunnerWorld() : WorldFixture(QuickAdverts()) {
+        store.SetString("MODIFIERS_KEY",
+                        SavedModifiers({{ModifiersEnum::Delivers, 3}, {ModifiersEnum::Delivers_Capacity, 2}}));
+    }
+
+    void Load(int32_t weight, int32_t soft) {
+        world.cargo->AddCargo({game::AreaObjectEnum::Tuna, 1, weight, {{CurrencyEnum::Soft, soft}}});
+    }
+};
+
+TEST_F(RunnerWorld, ARunnerFetchesCargoFromASubmarineFarFromTheStationAndCreditsIt) {
+    Play(0.5f);
+    ASSERT_EQ(world.runners->Pool().GetLength(), 2) << "the saved Delivers level launched both at the start";
+    EXPECT_EQ(world.station->MaxDeliverCargo(), 5);
+    EXPECT_EQ(world.station->CurrentDelivers().size(), 2u) << "both wait at the station";
+
+    Teleport({40.0f, 0.0f, -25.0f}); // quiet water, some 47 units out
+    Play(0.5f);
+    const uint64_t softBefore = Balance(CurrencyEnum::Soft);
+    Load(2, 7);
+    Load(2, 11);
+    Load(4, 13); // too heavy for what is left of one runner's room
+    const bool fetched = PlayUntil([&] { return world.cargo->GetCurrentCargo() < 8; }, 20.0f);
+    ASSERT_TRUE(fetched) << "a runner reached the submarine";
+    EXPECT_EQ(world.cargo->GetCurrentCargo(), 4) << "it took what fits in 5 units: the two light catches";
+    EXPECT_TRUE(PlayUntil([&] { return Balance(CurrencyEnum::Soft) == softBefore + 18; }, 20.0f))
+        << "and brought their Soft home";
+    EXPECT_TRUE(PlayUntil([&] { return Balance(CurrencyEnum::Soft) == softBefore + 31; }, 20.0f))
+        << "the second runner, sent as soon as the first had taken its part, fetched the rest";
+    EXPECT_EQ(world.cargo->GetCurrentCargo(), 0);
+}
+
+TEST_F(RunnerWorld, AnInterstitialShowsOnArrivalOnlyOnceTheReloadTimeHasPassed) {
+    engine::LocalAdNetwork& network = services.Ads();
+    const auto visit = [&] {
+        Teleport({0.0f, 0.0f, 40.0f});
+        Play(0.2f);
+        Teleport(world.stationPosition);
+        Play(0.2f);
+    };
+    Play(5.0f);
+    ASSERT_TRUE(network.IsInterstitialReady(services.Settings().keys.adAndroidInterstitialUnitId));
+    visit();
+    EXPECT_EQ(network.InterstitialsShown(), 0) << "150 s have not passed since the timings arrived";
+
+    Play(150.0f - scene.time.time);
+    visit();
+    EXPECT_EQ(network.InterstitialsShown(), 1);
+    Play(3.0f);
+    visit();
+    EXPECT_EQ(network.InterstitialsShown(), 1) << "the timer restarted with the request";
+    EXPECT_LT(world.station->CurrentTime(), 10.0f);
+}
+
+} // namespace
