@@ -42,6 +42,30 @@ void SetKey(KeyState& keys, SDL_Keycode key, bool down) {
     }
 }
 
+// Enter and Space press the selected button, Backspace presses a screen's close button.
+void SetNavigationKey(NavigationButtons& navigation, SDL_Keycode key, bool down) {
+    switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE: navigation.submit = down; break;
+    case SDLK_BACKSPACE: navigation.cancel = down; break;
+    default: break;
+    }
+}
+
+// The first controller's d-pad moves the selection, A presses, B closes.
+void AddControllerNavigation(SDL_GameController* controller, NavigationButtons& navigation) {
+    const auto held = [controller](SDL_GameControllerButton button) {
+        return SDL_GameControllerGetButton(controller, button) != 0;
+    };
+    navigation.up = navigation.up || held(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    navigation.down = navigation.down || held(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    navigation.left = navigation.left || held(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    navigation.right = navigation.right || held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    navigation.submit = navigation.submit || held(SDL_CONTROLLER_BUTTON_A);
+    navigation.cancel = navigation.cancel || held(SDL_CONTROLLER_BUTTON_B);
+}
+
 } // namespace
 
 InputPump::InputPump() {
@@ -104,7 +128,10 @@ void InputPump::Handle(const SDL_Event& event, const PixelMapping& mapping) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) _quit = true;
         // A key released while another window had focus never reports; forget them all.
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _keys = {};
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            _keys = {};
+            _navigationKeys = {};
+        }
         break;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) _quit = true;
@@ -113,8 +140,12 @@ void InputPump::Handle(const SDL_Event& event, const PixelMapping& mapping) {
             _toggleFullscreen = true;
         }
         SetKey(_keys, event.key.keysym.sym, true);
+        SetNavigationKey(_navigationKeys, event.key.keysym.sym, true);
         break;
-    case SDL_KEYUP: SetKey(_keys, event.key.keysym.sym, false); break;
+    case SDL_KEYUP:
+        SetKey(_keys, event.key.keysym.sym, false);
+        SetNavigationKey(_navigationKeys, event.key.keysym.sym, false);
+        break;
     // Touches also arrive as synthetic mouse events; the finger events already count them.
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
@@ -173,9 +204,11 @@ bool InputPump::Pump(Scene& scene, const PixelMapping& mapping) {
     _state = InputState{};
     for (const auto& [id, pointer] : _pointers) _state.pointers.push_back(pointer);
     _state.keys = _keys;
+    _state.navigation = _navigationKeys;
     if (!_controllers.empty()) {
         auto* controller = static_cast<SDL_GameController*>(_controllers.begin()->second);
         _state.gamepadLeftStick = {Axis(controller, SDL_CONTROLLER_AXIS_LEFTX), -Axis(controller, SDL_CONTROLLER_AXIS_LEFTY)};
+        AddControllerNavigation(controller, _state.navigation);
     }
     UISystem::Of(scene).SetInput(_state);
     return !_quit;

@@ -21,7 +21,8 @@ struct PixelMapping {
 };
 
 /// Turns SDL events into the UI's InputState each frame: the mouse's left button, touches, the
-/// arrow and W/A/S/D keys, the first game controller's left stick. Escape and closing the window
+/// arrow and W/A/S/D keys, the first game controller's left stick, and the navigation buttons
+/// (d-pad, A and B, Enter, Space and Backspace). Escape and closing the window
 /// ask to quit; F11 and Alt+Enter ask to toggle fullscreen. Also rumbles game controllers for the
 /// haptics service. Needs SDL's events (it starts SDL's event and game controller subsystems).
 class InputPump {
@@ -56,6 +57,7 @@ private:
     std::map<long long, int> _fingerIds;    ///< SDL finger id -> our small pointer id
     std::map<int, void*> _controllers;      ///< SDL_GameController* by joystick instance id
     KeyState _keys;
+    NavigationButtons _navigationKeys; ///< the keyboard's part; the controller's is added each frame
     InputState _state;
     bool _quit = false;
     bool _toggleFullscreen = false;

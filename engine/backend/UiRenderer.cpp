@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/CameraSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -13,6 +15,7 @@
 #include <backends/imgui_impl_opengl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -227,6 +230,17 @@ void UiRenderer::DrawText(ImDrawList& list, const UIDrawItem& item, float left, 
     }
 }
 
+void UiRenderer::DrawHighlight(ImDrawList& list, Scene& scene, float heightPixels) {
+    const Button* selected = UISystem::Of(scene).HighlightedButton();
+    const auto* rect = selected != nullptr ? selected->GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) return;
+    const std::array<Vector3, 4> corners = rect->WorldCorners();
+    ImVec2 points[4];
+    for (size_t i = 0; i < corners.size(); ++i) points[i] = ImVec2(corners[i].x, heightPixels - corners[i].y);
+    constexpr float Thickness = 4.0f;
+    list.AddPolyline(points, 4, IM_COL32(255, 220, 60, 255), ImDrawFlags_Closed, Thickness);
+}
+
 void UiRenderer::Draw(Scene& scene, int width, int height) {
     if (width <= 0 || height <= 0) return;
     std::vector<UIDrawItem> items = UISystem::Of(scene).CollectDrawList();
@@ -275,6 +289,7 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
             DrawText(list, item, left, top, right, bottom, item.text->fontSize * item.unitsToPixels * pixelsPerUnit);
         }
     }
+    DrawHighlight(list, scene, h);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     ImGui::SetCurrentContext(previous);

@@ -56,6 +56,8 @@ private:
                    float heightPixels);
     void DrawShown(ImDrawList& list, const UIDrawItem& item, const UnitPolygon& shape, const float (*corners)[2],
                    unsigned colour);
+    /// A frame around the button the keyboard or gamepad has selected, if it is shown.
+    void DrawHighlight(ImDrawList& list, Scene& scene, float heightPixels);
     void DrawText(ImDrawList& list, const UIDrawItem& item, float left, float top, float right, float bottom,
                   float lineHeight);
 

@@ -2,9 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
+
+class Button;
 
 /// How a canvas is shown.
 enum class RenderMode : int32_t {
@@ -25,6 +28,11 @@ public:
     Vector2 referenceResolution{1080.0f, 1920.0f}; ///< canvas units the layout is authored in
     float matchWidthOrHeight = 0.5f; ///< 0 scales by the width ratio, 1 by the height ratio, between blends
     int sortingOrder = 0;            ///< root canvases are drawn in ascending order; higher is on top
+    /// A modal root canvas (a screen over the game): while it is shown, keys and the gamepad move
+    /// between its buttons instead of steering joysticks.
+    bool modal = false;
+    /// Pressed by the gamepad's cancel button while this canvas is the shown modal one (a close button).
+    Ref<Button> cancelButton;
 
     /// Screen pixels per canvas unit, from the scene's screen; 1 for a world-space canvas.
     float ScaleFactor() const;

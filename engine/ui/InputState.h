@@ -24,11 +24,21 @@ struct KeyState {
     bool a = false, d = false, w = false, s = false;
 };
 
+/// Buttons that move between interface buttons and press them: a gamepad's d-pad, its south (A)
+/// and east (B) buttons, and the keyboard's Enter or Space (submit) and Backspace (cancel). Held
+/// states; the UI finds the edges.
+struct NavigationButtons {
+    bool up = false, down = false, left = false, right = false;
+    bool submit = false;
+    bool cancel = false;
+};
+
 /// What the devices report for one frame; the backend or a test sets it with UISystem::SetInput.
 struct InputState {
     std::vector<PointerState> pointers;
     KeyState keys;
     Vector2 gamepadLeftStick{0.0f}; ///< each axis in [-1, 1], right and up positive
+    NavigationButtons navigation;
 
     /// Convenience for tests and scripted input: a pointer going down at `position` this frame.
     static PointerState Press(Vector2 position, int id = PointerState::MouseId) {

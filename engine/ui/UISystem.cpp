@@ -108,9 +108,8 @@ void UISystem::RemoveSlider(Slider& slider) {
 }
 
 void UISystem::BeginFrame(float dt) {
-    (void)dt;
     LayoutAll();
-    Dispatch();
+    Dispatch(dt);
 }
 
 void UISystem::AfterLateUpdate(float dt) {
@@ -232,7 +231,16 @@ void UISystem::EndCapture(int pointerId) {
     std::erase_if(_captures, [&](const Capture& capture) { return capture.pointerId == pointerId; });
 }
 
-void UISystem::Dispatch() {
+Canvas* UISystem::TopModalCanvas() const {
+    Canvas* top = nullptr;
+    for (Canvas* canvas : _canvases) {
+        if (!canvas->modal || !canvas->IsRootCanvas() || !canvas->IsShown()) continue;
+        if (top == nullptr || canvas->sortingOrder >= top->sortingOrder) top = canvas;
+    }
+    return top;
+}
+
+void UISystem::Dispatch(float dt) {
     // A pointer the backend stopped reporting without a release (a cancelled touch) lets go without a click.
     std::vector<Capture> lost;
     for (const Capture& capture : _captures) {
@@ -260,11 +268,16 @@ void UISystem::Dispatch() {
         if (pointer.released) OnRelease(pointer);
     }
 
-    // Keys and the gamepad steer every joystick no pointer holds. A copy: handlers may disable joysticks.
+    Canvas* modal = TopModalCanvas();
+    _navigator.Update(_input, dt, modal, *this);
+
+    // Keys and the gamepad steer every joystick no pointer holds, unless a modal screen has them.
+    // A copy: handlers may disable joysticks.
+    const InputState noDevices;
     const std::vector<Joystick*> joysticks = _joysticks;
     for (Joystick* joystick : joysticks) {
         if (std::find(_joysticks.begin(), _joysticks.end(), joystick) == _joysticks.end()) continue;
-        if (!joystick->IsHeld()) joystick->ApplyDevices(_input);
+        if (!joystick->IsHeld()) joystick->ApplyDevices(modal != nullptr ? noDevices : _input);
     }
 
     // The edges have been delivered: a state set once is not pressed or released again next frame.
@@ -274,6 +287,7 @@ void UISystem::Dispatch() {
 }
 
 void UISystem::OnPress(const PointerState& pointer) {
+    _navigator.OnPointerPressed();
     EndCapture(pointer.id);
     Component* handler = HandlerAt(pointer.position);
     if (handler == nullptr) return;

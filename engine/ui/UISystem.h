@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/ui/InputState.h"
+#include "engine/ui/UINavigator.h"
 #include "engine/ui/UIDrawItem.h"
 
 #include <functional>
@@ -20,8 +21,8 @@ class RectTransform;
 class Scene;
 class Slider;
 
-/// Lays out the scene's widget trees, hands presses to buttons, sliders and joysticks, and lists what to
-/// draw. Input set with SetInput is dispatched at the start of the next frame (BeginFrame), before the
+/// Lays out the scene's widget trees, hands presses to buttons, sliders and joysticks, lets keys and
+/// the gamepad move between buttons and press them (UINavigator), and lists what to draw. Input set with SetInput is dispatched at the start of the next frame (BeginFrame), before the
 /// fixed steps, so the whole frame sees the same joystick and clicks.
 ///
 /// Hit testing: the topmost raycast target under a press (the last drawn Image or
@@ -63,6 +64,12 @@ public:
     /// True when a press at the screen point would land on the UI (handled or blocked).
     bool IsPointerOverUI(Vector2 screenPoint) { return Raycast(screenPoint) != nullptr; }
 
+    /// The shown modal root canvas drawn on top, or null. While there is one, keys and the gamepad
+    /// work its buttons (see UINavigator) and steer no joystick.
+    Canvas* TopModalCanvas() const;
+    /// The button the keyboard or gamepad has selected, while its selection is to be shown; else null.
+    Button* HighlightedButton() const { return _navigator.Highlighted(); }
+
 private:
     friend class Canvas;
     friend class Joystick;
@@ -83,7 +90,7 @@ private:
     void AddSlider(Slider& slider);
     void RemoveSlider(Slider& slider);
 
-    void Dispatch();
+    void Dispatch(float dt);
     void OnPress(const PointerState& pointer);
     void OnHold(const PointerState& pointer);
     void OnRelease(const PointerState& pointer);
@@ -97,6 +104,7 @@ private:
     std::vector<Slider*> _sliders;     ///< in the order they woke
     std::vector<RectTransform*> _dirtyRects; ///< widgets marked for layout, each once
     std::vector<Capture> _captures;    ///< one per pointer that pressed on a handler and is still down
+    UINavigator _navigator;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -42,6 +43,9 @@ ShopScreen BuildShopScreen(engine::Scene& scene, const std::string& name, const 
     const widgets::ButtonParts bottom =
         widgets::PressButton(scene, &panel.transform(), "Close button",
                              Placement::At({0.5f, 0.0f}, {0.0f, 25.0f}, {360.0f, 100.0f}), CloseColor, "Close", 46.0f);
+    // Over the game the keys and the gamepad work the screen, and the gamepad's back button closes it.
+    canvas.modal = true;
+    canvas.cancelButton = cross.button;
     canvas.SetEnabled(false);
     return {&canvas, panel.gameObject().GetComponent<engine::RectTransform>(), cross.button, bottom.button};
 }

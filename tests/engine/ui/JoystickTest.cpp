@@ -164,9 +164,9 @@ TEST_F(Joystick, AxesAreSetBeforeTheFixedStepsOfTheFrame) {
     };
     auto& steering = scene.CreateGameObject("submarine").AddComponent<Steering>();
     steering.joystick = joystick;
-    ui.SetInput({{engine::InputState::Press(Centre + Vector2(25, 0))}, {}, {}});
+    ui.SetInput({{engine::InputState::Press(Centre + Vector2(25, 0))}, {}, {}, {}});
     scene.Tick(0.04f); // two fixed steps, both see the press
-    ui.SetInput({{engine::InputState::Release(Centre)}, {}, {}});
+    ui.SetInput({{engine::InputState::Release(Centre)}, {}, {}, {}});
     scene.Tick(0.02f);
     EXPECT_EQ(steering.seen, (std::vector<float>{0.25f, 0.25f, 0.0f}));
 }

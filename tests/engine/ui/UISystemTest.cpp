@@ -172,7 +172,7 @@ TEST_F(UISystem, ClickNeedsThePressToStartAndEndOnTheButton) {
     EXPECT_EQ(clicks, 1) << "back on the button before the release";
 
     // A tap inside one frame (pressed and released together) clicks once.
-    ui.SetInput({{engine::PointerState{engine::PointerState::MouseId, on, true, false, true}}, {}, {}});
+    ui.SetInput({{engine::PointerState{engine::PointerState::MouseId, on, true, false, true}}, {}, {}, {}});
     scene.Tick(Dt);
     scene.Tick(Dt);
     EXPECT_EQ(clicks, 2);
@@ -197,10 +197,10 @@ TEST_F(UISystem, InputSetOncePressesOnceAndClicksBeforeTheFramesComponentsRun) {
     auto& watcher = scene.CreateGameObject("watcher").AddComponent<Watcher>();
     watcher.clicks = &clicks;
 
-    ui.SetInput({{engine::InputState::Press(Screen({0, 0}))}, {}, {}});
+    ui.SetInput({{engine::InputState::Press(Screen({0, 0}))}, {}, {}, {}});
     scene.Tick(0.02f);
     scene.Tick(0.02f); // the same state is not pressed again
-    ui.SetInput({{engine::InputState::Release(Screen({0, 0}))}, {}, {}});
+    ui.SetInput({{engine::InputState::Release(Screen({0, 0}))}, {}, {}, {}});
     scene.Tick(0.02f);
     scene.Tick(0.02f);
     EXPECT_EQ(clicks, 1);
