@@ -54,7 +54,11 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, st
     engine::GameObject& observers = scene.CreateGameObject("Play observers");
     session->_tally = &observers.AddComponent<game::PlayTally>();
     session->_tally->SetWorld(&session->_world);
-    if (options.autoplay) observers.AddComponent<game::AutoPlayer>().SetWorld(&session->_world);
+    if (options.autoplay) {
+        auto& player = observers.AddComponent<game::AutoPlayer>();
+        player.SetWorld(&session->_world);
+        player.SetSpending(options.spend);
+    }
     scene.Start();
     return session;
 }

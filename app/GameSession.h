@@ -28,6 +28,7 @@ struct SessionOptions {
     bool autoplay = false; ///< a scripted finger on the joystick plays; the calendar then moves
                            ///< with game time
     bool offline = false;  ///< the device has no internet, whatever services.json says
+    bool spend = true;     ///< the autoplayer spends what it earns in the shops
 };
 
 /// One played world with everything it needs: content, store, services, the scene and what the

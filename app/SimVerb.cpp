@@ -5,7 +5,9 @@
 #include "app/Verb.h"
 #include "engine/core/Log.h"
 #include "game/controllers/CargoController.h"
+#include "game/controllers/LevelWallController.h"
 #include "game/enums/CurrencyEnum.h"
+#include "game/enums/ModifiersEnum.h"
 #include "game/world/PlayTally.h"
 
 #include <chrono>
@@ -23,7 +25,25 @@ struct SimSettings {
     uint64_t seed = 1;
     bool fresh = false;
     bool offline = false;
+    bool noSpend = false;
 };
+
+// The report's lines between the counters and the speed: the other balances, the boat, what was bought and
+// collected, the walls open and every upgrade's level, kinds in enumeration order.
+void PrintSpending(const game::PlayerStatsData& record, const game::PlayTally& tally, int32_t wallsOpen) {
+    std::printf("hard: %llu\n", static_cast<unsigned long long>(record.CurrencyAmount(game::CurrencyEnum::Hard)));
+    std::printf("secondary_big: %llu\n",
+                static_cast<unsigned long long>(record.CurrencyAmount(game::CurrencyEnum::Secondary_Big)));
+    std::printf("secondary_small: %llu\n",
+                static_cast<unsigned long long>(record.CurrencyAmount(game::CurrencyEnum::Secondary_Small)));
+    std::printf("boat_level: %d\n", record.BoatLevel());
+    std::printf("upgrades_bought: %lld\n", static_cast<long long>(tally.UpgradesBought()));
+    std::printf("farm_soft: %lld\n", static_cast<long long>(tally.FarmSoft()));
+    std::printf("walls_open: %d\n", wallsOpen);
+    for (const auto& [kind, name] : game::EnumNames<game::ModifiersEnum>::Entries) {
+        std::printf("level_%.*s: %d\n", static_cast<int>(name.size()), name.data(), record.ModifierLevel(kind));
+    }
+}
 
 int RunSim(const CommonOptions& options, const SimSettings& settings) {
     int64_t errors = 0;
@@ -33,7 +53,8 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
     });
     std::string error;
     std::unique_ptr<GameSession> session =
-        GameSession::Open({options.dataDir, settings.seed, settings.fresh, true, settings.offline}, error);
+        GameSession::Open({options.dataDir, settings.seed, settings.fresh, true, settings.offline, !settings.noSpend},
+                          error);
     if (!session) return Fail(error);
 
     const auto started = std::chrono::steady_clock::now();
@@ -47,6 +68,8 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
     const int32_t accountLevel = record.AccountLevel();
     const uint64_t exp = record.CurrencyAmount(game::CurrencyEnum::Exp);
     const uint64_t soft = record.CurrencyAmount(game::CurrencyEnum::Soft);
+    int32_t wallsOpen = 0;
+    for (const game::LevelWallController* wall : session->world().walls) wallsOpen += wall->IsOpened() ? 1 : 0;
     // A store that cannot be written does not cost the report: it is printed, then the failure.
     const bool saved = session->Close();
 
@@ -61,6 +84,8 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
     std::printf("deaths: %lld\n", static_cast<long long>(tally.Deaths()));
     std::printf("bites: %lld\n", static_cast<long long>(tally.Bites()));
     std::printf("errors: %lld\n", static_cast<long long>(errors));
+    PrintSpending(record, tally, wallsOpen);
+    // The speed stays last: it is the one line that differs between two runs of the same seed.
     std::printf("sim_speed: %.1f\n", wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0);
     std::fflush(stdout);
     if (!saved) return Fail(session->store().Path().string() + ": the progress could not be saved");
@@ -80,6 +105,7 @@ void AddSimVerb(CLI::App& app, CommonOptions& options, Invocation& invocation) {
     sim.add_option("--seed", settings->seed, "Seed of the world's randomness")->capture_default_str();
     sim.add_flag("--fresh", settings->fresh, "Start from an empty store kept in memory (nothing is saved)");
     AddOfflineFlag(sim, settings->offline);
+    sim.add_flag("--no-spend", settings->noSpend, "The autoplayer only fishes and delivers, and buys nothing");
     sim.callback([&options, &invocation, settings] {
         invocation.run = [&options, settings] { return RunSim(options, *settings); };
     });

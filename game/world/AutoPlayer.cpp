@@ -55,11 +55,17 @@ void AutoPlayer::Awake() {
     if (_world == nullptr || _world->cargo == nullptr) return;
     _cargoToken =
         _world->cargo->CargoUpdatedAction.Add([this](const auto&, int32_t capacity) { OnCargoUpdated(capacity); });
+    if (_spending) _world->cargo->SelfDeliveredAction.Add(this, &AutoPlayer::OnDelivered);
 }
 
 void AutoPlayer::OnDestroy() {
-    if (_world != nullptr && _world->cargo != nullptr && _cargoToken)
-        _world->cargo->CargoUpdatedAction.Remove(_cargoToken);
+    if (_world == nullptr || _world->cargo == nullptr) return;
+    if (_cargoToken) _world->cargo->CargoUpdatedAction.Remove(_cargoToken);
+    _world->cargo->SelfDeliveredAction.Remove(this, &AutoPlayer::OnDelivered);
+}
+
+void AutoPlayer::OnDelivered() {
+    _shopper.OnDelivered();
 }
 
 void AutoPlayer::OnCargoUpdated(int32_t capacity) {
@@ -104,6 +110,12 @@ engine::Vector2 AutoPlayer::SteerTo(engine::Vector3 target) const {
 
 void AutoPlayer::LateUpdate() {
     if (_world == nullptr || _world->submarine == nullptr || _world->joystick == nullptr) return;
+    if (_spending && _shopper.IsBusy()) {
+        // A player lifts the thumb off the stick to tap a screen.
+        _finger.Move(*_world->joystick, engine::Vector2(0.0f));
+        _shopper.Update();
+        return;
+    }
     const int32_t load = _world->cargo->GetCurrentCargo();
     const int32_t room = _capacity - load;
     const BaseFishModel* prey = NearestCatchableFish(room);

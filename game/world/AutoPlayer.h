@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "game/world/AutoShopper.h"
 #include "game/world/JoystickFinger.h"
 #include "game/world/World.h"
 
@@ -14,9 +15,15 @@ namespace game {
 /// nearest fish the hold can take (not behind a closed wall), stays with a fish while a claw holds it, and goes back to
 /// the station to deliver when the hold is full (or nothing left fits). Used by `deephaul sim`, the screenshot and
 /// whole-world tests. Decides in LateUpdate; the input reaches the joystick at the start of the next frame.
+/// With spending on (the default) it also spends what it earns, through taps on the screens (AutoShopper).
 class AutoPlayer : public engine::Component {
 public:
-    void SetWorld(const World* world) { _world = world; }
+    void SetWorld(const World* world) {
+        _world = world;
+        _shopper.SetWorld(world);
+    }
+    /// Whether it spends; off, it only fishes and delivers. Set before set-up.
+    void SetSpending(bool spending) { _spending = spending; }
 
     /// Where it is heading now, and whether it is on its way home.
     engine::Vector3 Target() const { return _target; }
@@ -28,6 +35,7 @@ public:
 
 private:
     void OnCargoUpdated(int32_t capacity);
+    void OnDelivered();
     /// True when a closed wall stands between the submarine and `point`.
     bool BehindClosedWall(engine::Vector3 point) const;
     /// The nearest free fish whose weight fits and no closed wall hides; null when none does.
@@ -41,6 +49,8 @@ private:
     JoystickFinger _finger;
     engine::Vector3 _target{0.0f};
     engine::EventToken _cargoToken;
+    bool _spending = true;
+    AutoShopper _shopper;
 };
 
 } // namespace game

@@ -14,8 +14,10 @@ HeadlessWorld::HeadlessWorld(GameContent worldContent, uint64_t seed, HeadlessSe
     world = BuildWorld(scene, content, {&store, nullptr, &services.Outside()});
 }
 
-void HeadlessWorld::AddAutoPlayer() {
-    scene.CreateGameObject("Autoplayer").AddComponent<AutoPlayer>().SetWorld(&world);
+void HeadlessWorld::AddAutoPlayer(bool spend) {
+    auto& player = scene.CreateGameObject("Autoplayer").AddComponent<AutoPlayer>();
+    player.SetWorld(&world);
+    player.SetSpending(spend);
 }
 
 } // namespace game

@@ -29,8 +29,8 @@ struct HeadlessWorld {
     HeadlessWorld(const HeadlessWorld&) = delete;
     HeadlessWorld& operator=(const HeadlessWorld&) = delete;
 
-    /// Attaches the autoplayer to the world.
-    void AddAutoPlayer();
+    /// Attaches the autoplayer to the world; with `spend` it also spends in the shops.
+    void AddAutoPlayer(bool spend = true);
 
     GameContent content;
     engine::PreferenceStore store = engine::PreferenceStore::InMemory();

@@ -3,6 +3,7 @@
 #include "game/controllers/CargoController.h"
 #include "game/controllers/FisherController.h"
 #include "game/controllers/PlayerHealthController.h"
+#include "game/managers/StatsManager.h"
 #include "game/models/BaseFishModel.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void PlayTally::Awake() {
         _world->health->PlayerTakeDamage.Add(this, &PlayTally::OnBitten);
         _world->health->PlayerDieAction.Add(this, &PlayTally::OnDied);
     }
+    if (_world->stats) _world->stats->StatsUpdatedAction.Add(this, &PlayTally::OnStatsUpdated);
 }
 
 void PlayTally::OnDestroy() {
@@ -27,6 +29,15 @@ void PlayTally::OnDestroy() {
         _world->health->PlayerTakeDamage.Remove(this, &PlayTally::OnBitten);
         _world->health->PlayerDieAction.Remove(this, &PlayTally::OnDied);
     }
+    if (_world->stats) _world->stats->StatsUpdatedAction.Remove(this, &PlayTally::OnStatsUpdated);
+}
+
+void PlayTally::OnStatsUpdated(const PlayerStatsData& data) {
+    // Levels only rise, each purchase by one; the start's announcement sets the baseline.
+    int64_t sum = 0;
+    for (const auto& [kind, level] : data.ModifiersData()) sum += level;
+    if (_levelSum >= 0 && sum > _levelSum) _upgradesBought += sum - _levelSum;
+    _levelSum = sum;
 }
 
 void PlayTally::OnFishCaught(BaseFishModel& fish) {

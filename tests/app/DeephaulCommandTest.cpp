@@ -132,8 +132,55 @@ TEST_F(DeephaulCommand, SimReportsItsCountersAndRepeatsItselfFromTheSameSeed) {
     for (const std::string& line : lines)
         names.push_back(line.substr(0, line.find(':')));
     EXPECT_EQ(names,
-              (std::vector<std::string>{"game_seconds", "frames", "catches", "deliveries", "account_level", "exp",
-                                        "soft", "cargo_weight", "deaths", "bites", "errors", "sim_speed"}));
+              (std::vector<std::string>{"game_seconds",
+                                        "frames",
+                                        "catches",
+                                        "deliveries",
+                                        "account_level",
+                                        "exp",
+                                        "soft",
+                                        "cargo_weight",
+                                        "deaths",
+                                        "bites",
+                                        "errors",
+                                        "hard",
+                                        "secondary_big",
+                                        "secondary_small",
+                                        "boat_level",
+                                        "upgrades_bought",
+                                        "farm_soft",
+                                        "walls_open",
+                                        "level_Catching_Speed",
+                                        "level_Capacity",
+                                        "level_Catching_Rods",
+                                        "level_Speed",
+                                        "level_Catching_Radius",
+                                        "level_Hp",
+                                        "level_Group_Catching",
+                                        "level_Catchers",
+                                        "level_Catchers_Catching_Speed",
+                                        "level_Delivers",
+                                        "level_Delivers_Capacity",
+                                        "level_Extra_Speed",
+                                        "level_Extra_Capacity",
+                                        "level_Extra_Hp",
+                                        "level_Extra_Catching_Speed",
+                                        "level_Extra_Currency_Income",
+                                        "level_Extra_Decrease_Damage",
+                                        "level_Extra_Slowdown_Enemy",
+                                        "level_Extra_Hp_Regen",
+                                        "level_Extra_Exp_Income",
+                                        "level_Extra_Mining_Speed",
+                                        "level_Extra_Catching_Radius",
+                                        "level_Bonus_Exp_Income",
+                                        "level_Bonus_Catching_Speed",
+                                        "level_Bonus_Resources_Income",
+                                        "level_Farm_1_Income",
+                                        "level_Farm_1_Capacity",
+                                        "level_Farm_2_Income",
+                                        "level_Farm_2_Capacity",
+                                        "level_Empty",
+                                        "sim_speed"}));
     EXPECT_EQ(lines[0], "game_seconds: 60.00");
     EXPECT_EQ(lines[1], "frames: 3600");
     EXPECT_NE(lines[2], "catches: 0");
@@ -182,7 +229,7 @@ TEST_F(DeephaulCommand, SimOnAStoreThatCannotBeWrittenStillReportsAndSaysSoSpari
     std::filesystem::create_directories(data / "prefs.sqlite" / "inside");
     const auto result = RunIn(data, "sim --minutes 1");
     EXPECT_EQ(result.status, 1) << "the progress was not saved";
-    EXPECT_EQ(Lines(result.out).size(), 12u) << result.out;
+    EXPECT_EQ(Lines(result.out).size(), 49u) << result.out;
     EXPECT_LE(std::count(result.err.begin(), result.err.end(), '\n'), 4) << result.err;
     EXPECT_NE(result.err.find("could not be saved"), std::string::npos) << result.err;
     EXPECT_TRUE(std::filesystem::is_directory(data / "prefs.sqlite" / "inside"));

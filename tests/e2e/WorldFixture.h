@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "game/controllers/CargoController.h"
 #include "game/controllers/FisherController.h"
 #include "game/controllers/PlayerHealthController.h"
@@ -11,6 +12,7 @@
 #include "game/world/ContentFiles.h"
 #include "game/world/ContentReader.h"
 #include "game/world/HeadlessWorld.h"
+#include "game/world/ButtonFinger.h"
 #include "game/world/JoystickFinger.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,17 @@ protected:
         return done();
     }
 
+    /// Taps the centre of `button` as a finger would and plays the frame that delivers the tap;
+    /// false when the tap pressed nothing there (the button covered, hidden or not interactable).
+    bool Tap(const engine::Button& button) {
+        int clicks = 0;
+        const engine::EventToken counter = const_cast<engine::Button&>(button).onClick.Add([&clicks] { ++clicks; });
+        _buttonFinger.Tap(button);
+        scene.Tick(Frame);
+        const_cast<engine::Button&>(button).onClick.Remove(counter);
+        return clicks == 1;
+    }
+
     void Play(float seconds) {
         PlayUntil([] { return false; }, seconds);
     }
@@ -102,6 +115,7 @@ private:
     std::string _loadError;
     game::HeadlessWorld _shipped;
     game::JoystickFinger _finger;
+    game::ButtonFinger _buttonFinger;
 
 protected:
     game::GameContent& content = _shipped.content;

@@ -1,0 +1,146 @@
+// Spending in the shipped world, through taps on the screens as a player makes them.
+
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "game/controllers/SubmarineController.h"
+#include "game/ui/BaseShopItemModel.h"
+#include "game/ui/MainShopUIController.h"
+#include "game/ui/MainUIController.h"
+#include "game/ui/TopCurrencyUIController.h"
+#include "game/utils/CurrencyConverter.h"
+#include "tests/e2e/WorldFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::CurrencyEnum;
+using game::ModifiersEnum;
+
+class Spending : public teste2e::WorldFixture {
+protected:
+    game::BaseShopItemModel& MainShopItem(ModifiersEnum type) {
+        for (game::BaseShopItemModel* item : world.spending.mainShop->ShopModels()) {
+            if (item->ModelType() == type) return *item;
+        }
+        ADD_FAILURE() << "no main shop item for " << static_cast<int>(type);
+        return *world.spending.mainShop->ShopModels().front();
+    }
+    void OpenShop() { ASSERT_TRUE(Tap(*world.spending.mainUI->UpgradesShopButton())); }
+    int32_t Level(ModifiersEnum type) const { return world.stats->GetStatsData().ModifierLevel(type); }
+    const engine::Text& BalanceText(CurrencyEnum type) const {
+        for (const game::TopCurrencyUIItem& entry : world.spending.topCurrency->Currencies()) {
+            if (entry.Type == type) return *entry.CountText;
+        }
+        throw std::runtime_error("no balance entry");
+    }
+    /// Holds the stick at `deflection` for `seconds` (the finger moves out from the centre first).
+    void HoldStick(engine::Vector2 deflection, float seconds) {
+        PlayUntil(
+            [&] {
+                Steer(deflection);
+                return false;
+            },
+            seconds);
+    }
+    /// How far (horizontally) the submarine gets in `seconds` at full stick to the right, from rest.
+    float DistanceInSeconds(float seconds) {
+        Steer(engine::Vector2(0.0f));
+        Play(1.0f);
+        const engine::Vector3 start = Submarine().Position();
+        HoldStick({1.0f, 0.0f}, seconds);
+        Steer(engine::Vector2(0.0f));
+        return glm::length(engine::Vector2(Submarine().Position().x - start.x, Submarine().Position().z - start.z));
+    }
+};
+
+TEST_F(Spending, ABoughtCapacityGrowsTheHoldAndTheHudFollows) {
+    world.stats->AddCurrency({{CurrencyEnum::Soft, 1000}});
+    Play(0.1f);
+    EXPECT_EQ(BalanceText(CurrencyEnum::Soft).text, "1K");
+    const int32_t before = world.cargo->MaxCapacity();
+    OpenShop();
+    EXPECT_TRUE(world.spending.mainShop->IsOpen());
+    game::BaseShopItemModel& capacity = MainShopItem(ModifiersEnum::Capacity);
+    ASSERT_FALSE(capacity.IsBlocked());
+    ASSERT_TRUE(Tap(*capacity.PurchaseButton()));
+    EXPECT_EQ(Level(ModifiersEnum::Capacity), 2);
+    EXPECT_GT(world.cargo->MaxCapacity(), before);
+    EXPECT_EQ(Balance(CurrencyEnum::Soft), 975u) << "level 1 costs 25";
+    EXPECT_EQ(BalanceText(CurrencyEnum::Soft).text, "975");
+    ASSERT_TRUE(Tap(*world.spending.mainShop->CloseButton()));
+    EXPECT_FALSE(world.spending.mainShop->IsOpen());
+}
+
+TEST_F(Spending, BoughtSpeedLevelsSpeedTheSubmarineUp) {
+    Teleport({0.0f, 0.0f, -20.0f});
+    const float slow = DistanceInSeconds(2.0f);
+    // Levels 5 and on also ask purple shells.
+    world.stats->AddCurrency({{CurrencyEnum::Soft, 10000}, {CurrencyEnum::Extra_Purple, 100}});
+    OpenShop();
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(Tap(*MainShopItem(ModifiersEnum::Speed).PurchaseButton()));
+    ASSERT_EQ(Level(ModifiersEnum::Speed), 9);
+    ASSERT_TRUE(Tap(*world.spending.mainShop->CloseButton()));
+    Teleport({0.0f, 0.0f, -20.0f});
+    const float fast = DistanceInSeconds(2.0f);
+    EXPECT_GT(fast, slow * 1.1f);
+}
+
+TEST_F(Spending, ABlockedItemAsksAndNothingChanges) {
+    OpenShop();
+    game::BaseShopItemModel& hp = MainShopItem(ModifiersEnum::Hp);
+    ASSERT_TRUE(hp.IsBlocked()) << "a new player cannot pay 520 Soft";
+    const int32_t capacity = world.cargo->MaxCapacity();
+    EXPECT_TRUE(Tap(*hp.PurchaseButton())) << "the press reaches the button";
+    EXPECT_EQ(Level(ModifiersEnum::Hp), 1);
+    EXPECT_EQ(world.cargo->MaxCapacity(), capacity);
+    EXPECT_TRUE(hp.IsBlocked());
+}
+
+TEST_F(Spending, PressesOnTheHudAndTheShopDoNotSteer) {
+    OpenShop();
+    EXPECT_EQ(world.joystick->Direction(), engine::Vector2(0.0f));
+    // The open screen covers the joystick: a press there is taken by the screen.
+    const engine::Vector3 start = Submarine().Position();
+    HoldStick({1.0f, 0.0f}, 0.5f);
+    EXPECT_EQ(world.joystick->Direction(), engine::Vector2(0.0f));
+    EXPECT_LT(glm::length(Submarine().Position() - start), 0.01f);
+    Steer(engine::Vector2(0.0f));
+    Play(0.1f);
+    ASSERT_TRUE(Tap(*world.spending.mainShop->CloseButton()));
+    HoldStick({1.0f, 0.0f}, 0.5f);
+    EXPECT_GT(world.joystick->Horizontal(), 0.9f) << "closed, the stick steers again";
+}
+
+
+// Total of every upgrade level of a record.
+int64_t LevelSum(const game::PlayerStatsData& data) {
+    int64_t sum = 0;
+    for (const auto& [kind, level] : data.ModifiersData()) sum += level;
+    return sum;
+}
+
+TEST(SpendingAutoplayer, BuysThroughTheShopAfterDeliveriesAndTheHudFollows) {
+    for (const bool spend : {true, false}) {
+        SCOPED_TRACE(spend ? "spending" : "not spending");
+        std::string error;
+        game::HeadlessWorld shipped(teste2e::ShippedContent(error));
+        ASSERT_TRUE(error.empty()) << error;
+        shipped.AddAutoPlayer(spend);
+        shipped.scene.Start();
+        const int64_t start = LevelSum(shipped.world.stats->GetStatsData());
+        for (int frame = 0; frame < 3 * 60 * 60; ++frame) shipped.scene.Tick(1.0f / 60.0f);
+        const game::PlayerStatsData& data = shipped.world.stats->GetStatsData();
+        if (spend) {
+            EXPECT_GT(LevelSum(data), start + 5);
+        } else {
+            EXPECT_EQ(LevelSum(data), start);
+        }
+        const auto& hud = *shipped.world.spending.topCurrency;
+        EXPECT_EQ(hud.Currencies().front().CountText->text,
+                  game::CurrencyConverter::CurrencyConvert(data.CurrencyAmount(hud.Currencies().front().Type)));
+    }
+}
+
+} // namespace
