@@ -7,7 +7,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/controllers/BaseStationController.h"
 #include "game/controllers/CargoController.h"
+#include "game/controllers/SubStationController.h"
 #include "game/managers/CargoPoolManager.h"
+#include "game/managers/SubSubmarinesPoolManager.h"
 #include "game/world/LookBuilder.h"
 #include "game/world/WorldLayers.h"
 
@@ -45,6 +47,56 @@ engine::GameObject& BuildRunner(engine::Scene& scene, const HelperBoatContent& k
     return root;
 }
 
+// One catcher boat: the root carries the agent and the look; its child the catching range, the boat
+// itself and the point its claws leave from.
+engine::GameObject& BuildCatcher(engine::Scene& scene, const HelperBoatContent& kind) {
+    engine::GameObject& root = scene.CreateGameObject("Catcher boat");
+    engine::NavMeshAgent& agent = AddBoatAgent(root, kind);
+    BuildModel(scene, root.transform(), kind.look);
+    engine::GameObject& body = scene.CreateGameObject("Catcher", &root.transform());
+    auto& range = body.AddComponent<engine::SphereCollider>();
+    range.isTrigger = true;
+    range.radius = kind.triggerRadius;
+    engine::GameObject& origin = scene.CreateGameObject("Claw origin", &root.transform());
+    origin.transform().SetLocalPosition({0.0f, -0.3f, 1.0f});
+    auto& boat = body.AddComponent<SubSubmarineModel>();
+    boat.SetBotData(&kind.data);
+    boat.SetNavAgent(&agent);
+    boat.SetRayOriginTransform(&origin.transform());
+    return root;
+}
+
+void BuildCatcherStation(engine::Scene& scene, const GameContent& content, World& world) {
+    const CatcherStationContent& layout = *content.world.catcherStation;
+    engine::GameObject& station = scene.CreateGameObject("Catcher station");
+    station.transform().SetPosition(layout.position);
+    BuildModel(scene, station.transform(), {"station", content.catcher.look.color, 0.6f});
+    auto& volume = station.AddComponent<engine::SphereCollider>();
+    volume.isTrigger = true;
+    volume.radius = layout.triggerRadius;
+
+    std::vector<engine::Transform*> spots;
+    engine::GameObject& spotsRoot = scene.CreateGameObject("Fishing spots");
+    for (const engine::Vector3& place : layout.fishingSpots) {
+        engine::GameObject& spot = scene.CreateGameObject("Fishing spot", &spotsRoot.transform());
+        spot.transform().SetPosition(place);
+        spots.push_back(&spot.transform());
+    }
+    auto& boats = scene.CreateGameObject("Catcher boats").AddComponent<SubSubmarinesPoolManager>();
+    const HelperBoatContent* catcher = &content.catcher;
+    boats.SetBotTemplate(
+        [catcher](engine::Scene& target) -> engine::GameObject& { return BuildCatcher(target, *catcher); });
+
+    auto& controller = station.AddComponent<SubStationController>();
+    controller.SetBaseStationTransform(world.station != nullptr ? &world.station->transform() : nullptr);
+    controller.SetPool(&boats);
+    controller.SetClawsPool(world.clawsPool);
+    controller.SetShopUIController(world.spending.boatsShop);
+    controller.SetFishPositions(std::move(spots));
+    world.catcherStation = &controller;
+    world.catchers = &boats;
+}
+
 } // namespace
 
 void BuildHelpers(engine::Scene& scene, const GameContent& content, World& world) {
@@ -59,6 +111,7 @@ void BuildHelpers(engine::Scene& scene, const GameContent& content, World& world
         world.station->SetRemoteConfigs(world.remoteConfigs);
     }
     world.runners = &runners;
+    if (content.world.catcherStation) BuildCatcherStation(scene, content, world);
 }
 
 } // namespace game

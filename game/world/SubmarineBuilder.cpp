@@ -115,7 +115,8 @@ void BuildSubmarine(engine::Scene& scene, const GameContent& content, engine::Jo
     fisher.SetCollider(&capsule);
     fisher.SetCargoController(&cargo);
     fisher.SetHealthController(&health);
-    fisher.SetClawsPool(&BuildClawPool(scene, layout.clawPoolSize));
+    world.clawsPool = &BuildClawPool(scene, layout.clawPoolSize);
+    fisher.SetClawsPool(world.clawsPool);
     fisher.SetAoe(&BuildCatchingRing(scene, submarine.transform(), layout.catchingCapsuleScale));
     auto& levelUp =
         scene.CreateGameObject("Level up effect", &submarine.transform()).AddComponent<engine::ParticleSystem>();

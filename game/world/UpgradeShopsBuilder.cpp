@@ -31,6 +31,7 @@ constexpr ItemSpec MainShopItems[] = {
     {ModifiersEnum::Catching_Speed, "Catching speed"}, {ModifiersEnum::Capacity, "Capacity"},
     {ModifiersEnum::Catching_Rods, "Claws"},           {ModifiersEnum::Speed, "Speed"},
     {ModifiersEnum::Catching_Radius, "Catching radius"}, {ModifiersEnum::Hp, "Health"},
+    {ModifiersEnum::Delivers, "Runner boats"},         {ModifiersEnum::Delivers_Capacity, "Runner cargo"},
 };
 
 constexpr ItemSpec BoatsShopItems[] = {

@@ -22,6 +22,7 @@ class BigFishModel;
 class CameraSwitchController;
 class CargoController;
 class CargoPoolManager;
+class ClawsPoolManager;
 class FishManager;
 class LevelWallController;
 class FisherController;
@@ -29,6 +30,8 @@ class GARemoteConfigs;
 class PlayerHealthController;
 class SeaBedModel;
 class StatsManager;
+class SubStationController;
+class SubSubmarinesPoolManager;
 class SubmarineController;
 
 /// What the world builder made, for those that drive or watch the world from outside the scene's
@@ -56,7 +59,10 @@ struct World {
     GARemoteConfigs* remoteConfigs = nullptr;
     SpendingWorld spending;
     SeaBedModel* seaBed = nullptr; ///< the floor's height, for what sits on it or shades it
+    ClawsPoolManager* clawsPool = nullptr; ///< shared by the submarine and the catcher boats
     CargoPoolManager* runners = nullptr;
+    SubStationController* catcherStation = nullptr; ///< null in a sea without one
+    SubSubmarinesPoolManager* catchers = nullptr;
 };
 
 } // namespace game

@@ -86,7 +86,6 @@ World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldSe
     BuildWalls(scene, content, world);
     BuildNavigation(scene, content);
     BuildLevelManager(scene, world);
-    BuildHelpers(scene, content, world);
 
     engine::GameObject& mainCamera = scene.CreateGameObject("Main camera");
     world.mainCamera = &mainCamera.AddComponent<engine::Camera>();
@@ -95,6 +94,7 @@ World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldSe
     BuildMainHud(scene, canvas, content, world);
     BuildHud(scene, canvas, *world.mainCamera, content, world);
     BuildSpending(scene, content, world);
+    BuildHelpers(scene, content, world);
     BuildAudio(scene);
     BuildAmbience(scene, world);
     BuildShadows(scene, world);

@@ -1,9 +1,13 @@
 #include "tests/e2e/WorldFixture.h"
 
 #include "game/controllers/BaseStationController.h"
+#include "game/controllers/SubStationController.h"
 #include "game/enums/ModifiersEnum.h"
 #include "game/managers/CargoPoolManager.h"
+#include "game/managers/SubSubmarinesPoolManager.h"
 #include "game/models/CargoModel.h"
+#include "game/models/SubSubmarineModel.h"
+#include "game/ui/BoatsShopUIController.h"
 
 #include <map>
 
@@ -88,6 +92,44 @@ TEST_F(RunnerWorld, AnInterstitialShowsOnArrivalOnlyOnceTheReloadTimeHasPassed) 
     visit();
     EXPECT_EQ(network.InterstitialsShown(), 1) << "the timer restarted with the request";
     EXPECT_LT(world.station->CurrentTime(), 10.0f);
+}
+
+/// The shipped world on a saved game with one catcher boat (Catchers level 2).
+class CatcherWorld : public WorldFixture {
+protected:
+    CatcherWorld() : WorldFixture(QuickAdverts()) {
+        store.SetString("MODIFIERS_KEY", SavedModifiers({{ModifiersEnum::Catchers, 2}}));
+    }
+};
+
+TEST_F(CatcherWorld, ACatcherBoatCatchesAFishAndDeliversItsSoftAtTheBaseStation) {
+    Teleport({40.0f, 0.0f, -25.0f}); // quiet water
+    std::vector<std::vector<game::FishCurrencyData>> delivered;
+    world.station->CatcherDeliveredAction.Add(
+        [&](const std::vector<game::FishCurrencyData>& catchLoad) { delivered.push_back(catchLoad); });
+    Play(0.5f);
+    EXPECT_EQ(world.catchers->Pool().GetLength(), 0) << "boats are launched a second after the start";
+    Play(1.0f);
+    ASSERT_EQ(world.catchers->Pool().GetLength(), 1);
+    EXPECT_EQ(world.catcherStation->CurrentBots(), 1);
+    const game::SubSubmarineModel& boat = *world.catchers->Pool().PoolQueue().front();
+    EXPECT_FLOAT_EQ(boat.CatchingSpeed(), 17.7f) << "the first catcher catching speed";
+
+    const uint64_t softBefore = Balance(CurrencyEnum::Soft);
+    ASSERT_TRUE(PlayUntil([&] { return !delivered.empty(); }, 240.0f)) << "the boat caught a fish and brought it home";
+    ASSERT_EQ(delivered[0].size(), 1u) << "one fish's Soft entry";
+    EXPECT_EQ(delivered[0][0].CurrencyType, CurrencyEnum::Soft);
+    EXPECT_EQ(Balance(CurrencyEnum::Soft), softBefore + static_cast<uint64_t>(delivered[0][0].Value));
+    EXPECT_EQ(world.cargo->GetCurrentCargo(), 0) << "the player's hold had nothing to do with it";
+    EXPECT_TRUE(boat.Catch().empty());
+}
+
+TEST_F(CatcherWorld, ArrivingAtTheCatcherStationOpensTheBoatsShop) {
+    ASSERT_NE(world.catcherStation, nullptr);
+    EXPECT_FALSE(world.spending.boatsShop->IsOpen());
+    Teleport(world.catcherStation->transform().Position());
+    Play(0.1f);
+    EXPECT_TRUE(world.spending.boatsShop->IsOpen());
 }
 
 } // namespace
