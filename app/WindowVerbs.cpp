@@ -6,6 +6,7 @@
 #include "engine/backend/GameWindow.h"
 #include "engine/backend/Window.h"
 #include "engine/core/WholeFile.h"
+#include "game/art/GameSounds.h"
 #include "game/art/IconCatalogue.h"
 #include "game/art/MeshCatalogue.h"
 #include "game/world/ScreenOpener.h"
@@ -42,7 +43,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 // The game's meshes and pictures, for the window to draw with.
 engine::WindowAssets GameArt() {
-    return {game::art::BuildMeshLibrary(), game::art::BuildSpriteLibrary()};
+    return {game::art::BuildMeshLibrary(), game::art::BuildSpriteLibrary(), game::art::BuildClipLibrary()};
 }
 
 int NoWindow(const std::string& error) {

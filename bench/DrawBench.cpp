@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/art/GameSounds.h"
 #include "game/art/IconCatalogue.h"
 #include "game/art/MeshCatalogue.h"
 #include "game/world/ContentFiles.h"
@@ -149,7 +150,7 @@ int main(int argc, char** argv) {
     options.vsync = false;
     options.audio = false;
     std::string error;
-    std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(options, {game::art::BuildMeshLibrary(), game::art::BuildSpriteLibrary()}, error);
+    std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(options, {game::art::BuildMeshLibrary(), game::art::BuildSpriteLibrary(), game::art::BuildClipLibrary()}, error);
     if (!window) {
         std::printf("bench_draw: skipped, no window: %s\n(%s)\n", error.c_str(),
                     std::string(engine::Window::NoDisplayHint).c_str());

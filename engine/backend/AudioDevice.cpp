@@ -19,10 +19,10 @@ std::string DriverName() {
 
 } // namespace
 
-AudioDevice::AudioDevice() : _mixer(std::make_unique<SoftwareMixer>(SampleRate)) {}
+AudioDevice::AudioDevice(const ClipLibrary& clips) : _mixer(std::make_unique<SoftwareMixer>(SampleRate, clips)) {}
 
-std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& note) {
-    std::unique_ptr<AudioDevice> device(new AudioDevice());
+std::unique_ptr<AudioDevice> AudioDevice::Open(const ClipLibrary& clips, std::string& note) {
+    std::unique_ptr<AudioDevice> device(new AudioDevice(clips));
     SDL_AudioSpec want{};
     want.freq = SampleRate;
     want.format = AUDIO_F32SYS;

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class ClipLibrary;
 class Scene;
 class SoftwareMixer;
 
@@ -12,8 +13,9 @@ class SoftwareMixer;
 /// SDL's dummy driver, and without that to silence: never an error. Main thread only.
 class AudioDevice {
 public:
-    /// Opens the default output; `note` tells which device (or "silent: ...") was chosen.
-    static std::unique_ptr<AudioDevice> Open(std::string& note);
+    /// Opens the default output playing clips of `clips` (which must outlive the device); `note`
+    /// tells which device (or "silent: ...") was chosen.
+    static std::unique_ptr<AudioDevice> Open(const ClipLibrary& clips, std::string& note);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -24,7 +26,7 @@ public:
     bool HasOutput() const { return _device != 0; }
 
 private:
-    AudioDevice();
+    explicit AudioDevice(const ClipLibrary& clips);
     static void Callback(void* self, unsigned char* stream, int bytes);
 
     unsigned _device = 0;

@@ -36,7 +36,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, Windo
     game->_input = std::make_shared<InputPump>();
     if (options.audio) {
         std::string note;
-        game->_audio = AudioDevice::Open(note);
+        game->_audio = AudioDevice::Open(game->_assets->clips, note);
         Log::Info(note);
     }
     return game;

@@ -1,6 +1,6 @@
 #include "engine/backend/SoftwareMixer.h"
 
-#include "engine/backend/ClipSynth.h"
+#include "engine/audio/ClipLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,21 +12,18 @@ namespace {
 // A gain change takes this long, so volume steps and stops do not click.
 constexpr float GlideSeconds = 0.01f;
 
-float SoftClip(float x) {
-    float magnitude = std::abs(x);
-    if (magnitude <= 0.8f) return x;
-    float shaped = 0.8f + 0.2f * std::tanh((magnitude - 0.8f) / 0.2f);
-    return x < 0.0f ? -shaped : shaped;
-}
+// How long the limiter takes to let the mix back up after turning it down.
+constexpr float ReleaseSeconds = 0.2f;
 
 } // namespace
 
-SoftwareMixer::SoftwareMixer(int sampleRate) : _sampleRate(std::max(sampleRate, 1)) {}
+SoftwareMixer::SoftwareMixer(int sampleRate, const ClipLibrary& clips)
+    : _sampleRate(std::max(sampleRate, 1)), _library(clips) {}
 
 const std::vector<float>* SoftwareMixer::Clip(const std::string& name) {
     auto it = _clips.find(name);
     if (it == _clips.end()) {
-        std::vector<float> samples = ClipSynth::Render(name, _sampleRate);
+        std::vector<float> samples = _library.Samples(name, _sampleRate);
         it = _clips.emplace(name, samples.empty() ? nullptr : std::make_unique<std::vector<float>>(std::move(samples)))
                  .first;
     }
@@ -110,7 +107,15 @@ void SoftwareMixer::Mix(float* out, int frames) {
             }
         }
     }
-    for (int i = 0; i < frames * 2; ++i) out[i] = SoftClip(out[i]);
+    // Both channels carry the same mix, so the left one decides the gain of the pair.
+    const float release = 1.0f / (ReleaseSeconds * static_cast<float>(_sampleRate));
+    for (int f = 0; f < frames; ++f) {
+        const float level = std::abs(out[f * 2]);
+        if (level * _limiterGain > Ceiling) _limiterGain = Ceiling / level;
+        out[f * 2] *= _limiterGain;
+        out[f * 2 + 1] *= _limiterGain;
+        _limiterGain = std::min(_limiterGain + release, 1.0f);
+    }
 }
 
 } // namespace engine

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 // The faded swimmer's share of its own alpha, and how quickly it fades either way (per second).
-constexpr float GhostShare = 0.18f;
+constexpr float GhostShare = 0.1f;
 constexpr float FadeRate = 3.0f;
 // Points along the body tested against the line of sight.
 constexpr int BodySamples = 7;

@@ -1,5 +1,6 @@
 #include "game/controllers/LevelWallController.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -31,6 +32,7 @@ void LevelWallController::ForceOpenWall() {
 void LevelWallController::OpenWall() {
     if (_isOpened) return;
     if (_cameraSwitch != nullptr) _cameraSwitch->SwitchWall(true, _openLevel);
+    if (_openSound != nullptr && _openSound->IsActiveAndEnabled()) _openSound->Play();
     DisableWall();
     const auto endWallMode = [this] {
         if (_cameraSwitch != nullptr) _cameraSwitch->SwitchWall(false, _openLevel);

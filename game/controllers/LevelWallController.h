@@ -5,6 +5,7 @@
 #include <cstdint>
 
 namespace engine {
+class AudioSource;
 class Canvas;
 class GameObject;
 class Transform;
@@ -23,6 +24,8 @@ public:
     void SetWallLimitPanel(engine::Canvas* panel) { _wallLimitPanel = panel; }
     /// The blocking collider's object; deactivated when the wall opens.
     void SetWallCollider(engine::GameObject* wallCollider) { _wallCollider = wallCollider; }
+    /// Heard as the wall sinks in its animated opening; none is silent.
+    void SetOpenSound(engine::AudioSource* sound) { _openSound = sound; }
     void SetCameraSwitch(CameraSwitchController* cameraSwitch) { _cameraSwitch = cameraSwitch; }
     void SetOpenLevel(int32_t level) { _openLevel = level; }
     /// How far (scene units) the moving part sinks.
@@ -44,6 +47,7 @@ public:
 private:
     engine::Transform* _movingWallTransform = nullptr;
     engine::Canvas* _wallLimitPanel = nullptr;
+    engine::AudioSource* _openSound = nullptr;
     engine::GameObject* _wallCollider = nullptr;
     CameraSwitchController* _cameraSwitch = nullptr;
     int32_t _openLevel = 0;

@@ -38,11 +38,15 @@ engine::Routine FlyingCurrency::AddCurrencyCor() {
         const engine::Vector3 target = _softTarget != nullptr ? _softTarget->Position() : origin;
         engine::Transform* reciever = _currencyRecieverSoft;
         const float change = _recieverScaleChange;
-        // The callback outlives this routine's step; it keeps only the counter and the tween system.
+        // The callback outlives this routine's step; it keeps the coin, the counter, the tween system
+        // and this effect, which all live as long as the coins do. A landed coin is put away, so
+        // none is left lying on the counter.
         tweens.Move(coin->transform(), target, _movementDuration)
             .SetEase(engine::Ease::InSine)
-            .OnComplete([&tweens, reciever, change] {
+            .OnComplete([this, &tweens, coin, reciever, change] {
                 if (reciever != nullptr) tweens.PunchScale(*reciever, {change, change, 1.0f}, PulseSeconds, 0, 1.0f);
+                coin->SetActive(false);
+                CoinLandedAction.Invoke();
             });
         co_await engine::WaitForSeconds(_delayBetweenCoins);
     }

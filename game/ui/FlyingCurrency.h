@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
@@ -16,10 +17,14 @@ class Transform;
 namespace game {
 
 /// The delivery effect: coin pictures burst out around the submarine's place on the screen and fly
-/// one after the other to the soft-currency counter, which pulses as each arrives. Display only.
-/// The coins are widgets of an overlay canvas, whose world positions are screen pixels.
+/// one after the other to the soft-currency counter, which pulses as each arrives; a coin vanishes
+/// as it lands. Display only. The coins are widgets of an overlay canvas, whose world positions are
+/// screen pixels.
 class FlyingCurrency : public engine::Component {
 public:
+    /// Raised as each coin lands on the counter (for its sound).
+    engine::Event<> CoinLandedAction;
+
     /// Camera that turns the start place into a screen position.
     void SetCamera(engine::Camera* camera) { _camera = camera; }
     /// The coin pictures; their number is the number of coins flown.

@@ -200,6 +200,17 @@ void ConvertAreas(const Json& root, WorldLayoutContent& world) {
     }
 }
 
+// The displays' words, each optional: what is not given keeps its default.
+void ConvertTexts(const Json& root, HudTextsContent& texts) {
+    if (!root.contains("Texts")) return;
+    const Json& given = Object(root, "Texts", "");
+    const std::pair<const char*, std::string*> fields[] = {
+        {"HoldFull", &texts.holdFull}, {"Delivered", &texts.delivered}, {"Death", &texts.death}};
+    for (const auto& [key, text] : fields) {
+        if (given.contains(key)) *text = String(given, key, "Texts");
+    }
+}
+
 void ConvertWorld(const Json& root, GameContent& content) {
     WorldLayoutContent& world = content.world;
     world.floorSize = PositiveFloat(root, "FloorSize", "");
@@ -214,6 +225,7 @@ void ConvertWorld(const Json& root, GameContent& content) {
     world.runCamera = CameraOf(submarine, "RunCamera", "Submarine");
 
     ConvertAreas(root, world);
+    ConvertTexts(root, content.texts);
 
     const Json& station = Object(root, "BaseStation", "");
     world.stationPosition = Vector3Of(station, "Position", "BaseStation");

@@ -120,6 +120,13 @@ struct WorldLayoutContent {
     std::optional<CatcherStationContent> catcherStation; ///< none: no catcher boats in this sea
 };
 
+/// The words the displays show at moments of play.
+struct HudTextsContent {
+    std::string holdFull = "Hold full! Head home";  ///< while a catch does not fit
+    std::string delivered = "Cargo delivered!";     ///< after a delivery
+    std::string death = "Your submarine sank!";     ///< when the submarine is lost
+};
+
 /// Everything in content/, read and checked.
 struct GameContent {
     LevelsExpSO levelsExp;
@@ -131,6 +138,7 @@ struct GameContent {
     WorldLayoutContent world;
     HelperBoatContent runner;  ///< the cargo runners
     HelperBoatContent catcher; ///< the catcher boats
+    HudTextsContent texts;
 
     const FishKindContent* FindFishKind(const std::string& id) const;
     const BigFishKindContent* FindBigFishKind(const std::string& id) const;

@@ -55,6 +55,7 @@ FlyingCurrency& BuildFlyingCoins(engine::Scene& scene, engine::Canvas& canvas, e
     flying.SetSoftTarget(world.spending.softIcon);
     flying.SetCurrencyRecieverSoft(world.spending.softIcon);
     flying.SetStartTransform(&world.submarine->transform());
+    world.flyingCoins = &flying;
     return flying;
 }
 
@@ -81,11 +82,17 @@ void BuildCargoDisplay(engine::Scene& scene, engine::Canvas& canvas, engine::Cam
                                             carried[i]->CurrencySprite, "0"));
     }
     engine::Text& warning = widgets::Label(scene, &canvas.transform(), "Cargo full warning",
-                                           Placement::At({0.5f, 1.0f}, {0.0f, -480.0f}, {700.0f, 60.0f}), "", 46.0f,
+                                           Placement::At({0.5f, 1.0f}, {0.0f, -480.0f}, {700.0f, 60.0f}),
+                                           "<b>" + content.texts.holdFull + "</b>", 46.0f,
                                            engine::Color(1.0f, 0.45f, 0.35f, 1.0f));
     engine::Text& exp = widgets::Label(scene, &canvas.transform(), "Delivered exp",
-                                       Placement::At({0.5f, 1.0f}, {0.0f, -540.0f}, {700.0f, 60.0f}), "", 46.0f,
+                                       Placement::At({0.5f, 1.0f}, {0.0f, -540.0f}, {700.0f, 60.0f}),
+                                       "<b>" + content.texts.delivered + "</b>", 46.0f,
                                        engine::Color(0.55f, 1.0f, 0.6f, 1.0f));
+
+    // Both wait hidden until the display shows them.
+    warning.gameObject().SetActive(false);
+    exp.gameObject().SetActive(false);
 
     auto& display = panel.gameObject().AddComponent<CargoUIController>();
     display.SetProgressImage(&fill);

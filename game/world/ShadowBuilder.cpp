@@ -13,6 +13,7 @@ namespace {
 // How dark a shadow is right on the floor.
 constexpr float FishDarkness = 0.32f;
 constexpr float SubmarineDarkness = 0.42f;
+constexpr float BigFishDarkness = 0.12f;
 // The submarine's hull length, scene units (its model's size).
 constexpr float HullLength = 2.4f;
 
@@ -39,9 +40,10 @@ void BuildShadows(engine::Scene& scene, const World& world) {
         const float size = LookSize(fish->gameObject());
         AddShadow(scene, fish->gameObject(), *world.seaBed, size * 0.5f, size * 0.9f, FishDarkness);
     }
+    // A big fish swims high and may fade to let the submarine show: its shadow stays light.
     for (BigFishModel* fish : world.bigFish) {
         const float size = LookSize(fish->gameObject());
-        AddShadow(scene, fish->gameObject(), *world.seaBed, size * 0.5f, size * 0.9f, FishDarkness);
+        AddShadow(scene, fish->gameObject(), *world.seaBed, size * 0.5f, size * 0.9f, BigFishDarkness);
     }
     if (world.submarine != nullptr)
         AddShadow(scene, *world.submarine, *world.seaBed, HullLength * 0.6f, HullLength * 1.05f, SubmarineDarkness);

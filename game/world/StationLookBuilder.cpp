@@ -21,9 +21,9 @@ constexpr float BaseSize = 12.0f;
 constexpr float PadDepth = 1.0f;
 constexpr float BeaconSize = 0.9f;
 constexpr float LightShaftHeight = 28.0f;
-constexpr float SignHeight = 6.0f;
-constexpr float SignBehind = 4.0f; ///< towards the habitat, scene units
-constexpr float SignUnitsPerCanvasUnit = 0.025f;
+constexpr float SignHeight = 3.5f;
+constexpr float SignBehind = 6.5f; ///< towards the habitat, scene units
+constexpr float SignUnitsPerCanvasUnit = 0.012f;
 constexpr float SignLeanDegrees = 50.0f; ///< faces the submarine's cameras, which look down about this much
 
 void BuildBeacon(engine::Scene& scene, engine::Transform& base) {

@@ -68,6 +68,8 @@ AOEModel& BuildCatchingRing(engine::Scene& scene, engine::Transform& submarine, 
     ring.transform().SetLocalPosition({0.0f, -1.0f, 0.0f});
     auto& renderer = ring.AddComponent<engine::MeshRenderer>("ring");
     renderer.material.color = {0.5f, 0.95f, 1.0f, 0.5f};
+    // Hidden until a claw starts working: the fishing controller shows it from then on.
+    renderer.SetEnabled(false);
     auto& aoe = ring.AddComponent<AOEModel>();
     aoe.SetSpriteRenderer(&renderer);
     aoe.SetDelta(LocalRadiusPerRadiusUnit * capsuleScale);

@@ -1,5 +1,6 @@
 #include "game/world/WallBuilder.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/art/GameSounds.h"
 #include "game/controllers/CameraSwitchController.h"
 #include "game/controllers/LevelWallController.h"
 #include "game/controllers/WallCameraTour.h"
@@ -131,6 +133,9 @@ void BuildWalls(engine::Scene& scene, const GameContent& content, World& world) 
         controller.SetCameraSwitch(world.cameraSwitch);
         controller.SetMoveDownValue(wallContent.size.y + 4.0f);
         controller.SetMoveDownDuration(OpenSecondsDefault);
+        auto& sound = wall.AddComponent<engine::AudioSource>();
+        sound.clip = art::GameClip("wall_open");
+        controller.SetOpenSound(&sound);
         world.walls.push_back(&controller);
         // A wall of level 0 is open from the first start, without an opening to show.
         if (wallContent.openLevel > 0) wallsByLevel[wallContent.openLevel].push_back(&wallContent);

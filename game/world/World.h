@@ -26,8 +26,10 @@ class ClawsPoolManager;
 class FishManager;
 class LevelWallController;
 class FisherController;
+class FlyingCurrency;
 class GARemoteConfigs;
 class PlayerHealthController;
+class ProgressMomentsController;
 class SeaBedModel;
 class StatsManager;
 class SubStationController;
@@ -63,6 +65,8 @@ struct World {
     CargoPoolManager* runners = nullptr;
     SubStationController* catcherStation = nullptr; ///< null in a sea without one
     SubSubmarinesPoolManager* catchers = nullptr;
+    FlyingCurrency* flyingCoins = nullptr; ///< the delivery's coins flying to the Soft counter
+    ProgressMomentsController* moments = nullptr; ///< raises level-ups and purchases for their feedback
 };
 
 } // namespace game

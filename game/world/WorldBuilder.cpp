@@ -23,6 +23,7 @@
 #include "game/world/HudBuilder.h"
 #include "game/world/MainHudBuilder.h"
 #include "game/world/MainCameraRig.h"
+#include "game/world/MomentsBuilder.h"
 #include "game/world/NavBuilder.h"
 #include "game/world/ScreenBuilder.h"
 #include "game/world/SeaBuilder.h"
@@ -95,7 +96,8 @@ World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldSe
     BuildHud(scene, canvas, *world.mainCamera, content, world);
     BuildSpending(scene, content, world);
     BuildHelpers(scene, content, world);
-    BuildAudio(scene);
+    BuildMoments(scene, canvas, content, world);
+    BuildAudio(scene, world);
     BuildAmbience(scene, world);
     BuildShadows(scene, world);
     return world;

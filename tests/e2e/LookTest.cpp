@@ -1,18 +1,71 @@
 // The shipped world as the player sees it, headless: what is drawn, shown and heard follows the
 // game's own art and its display rules.
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/animations/OcclusionFade.h"
 #include "game/art/MeshCatalogue.h"
+#include "game/enums/ModifiersEnum.h"
 #include "game/models/BigFishModel.h"
 #include "game/models/SeaBedModel.h"
+#include "game/ui/FlyingCurrency.h"
+#include "game/ui/TopCurrencyUIController.h"
+#include "game/utils/CurrencyConverter.h"
 #include "tests/e2e/WorldFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using game::CurrencyEnum;
 using Look = teste2e::WorldFixture;
+
+// The shipped world with the shortcuts the feedback tests take to their moments.
+class Feedback : public teste2e::WorldFixture {
+protected:
+    // Puts the submarine by a small fish and plays until a claw is out; false if none comes.
+    bool StartACatch() {
+        const std::vector<game::BaseFishModel*> dories = FishOf("dory");
+        for (game::BaseFishModel* fish : dories) {
+            if (!fish->gameObject().ActiveInHierarchy()) continue;
+            Teleport(fish->transform().Position());
+            if (PlayUntil([&] { return !world.fisher->ActiveClaws().empty(); }, 2.0f)) return true;
+        }
+        return false;
+    }
+
+    // Catches until the hold holds something, then steers home and delivers it.
+    bool CatchAndDeliver() {
+        if (!StartACatch()) return false;
+        if (!PlayUntil([&] { return world.fisher->ActiveClaws().empty() && world.cargo->GetCurrentCargo() > 0; }, 10.0f))
+            return false;
+        Teleport(world.stationPosition + engine::Vector3(20.0f, 0.0f, 20.0f));
+        return DriveTo(world.stationPosition, 1.0f, 30.0f);
+    }
+
+    engine::MeshRenderer& Ring() {
+        engine::GameObject* ring = scene.Find("Catching ring");
+        return *ring->GetComponent<engine::MeshRenderer>();
+    }
+
+    engine::GameObject& Named(const char* name) {
+        engine::GameObject* found = scene.Find(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found != nullptr ? *found : *world.submarine;
+    }
+
+    // True while the sound object `name` sounds (its clip or a one-shot over it).
+    bool Sounds(const char* name) {
+        const auto* source = Named(name).GetComponent<engine::AudioSource>();
+        EXPECT_NE(source, nullptr) << name;
+        return source != nullptr && !source->Voices().empty();
+    }
+};
 
 TEST_F(Look, EveryDrawnObjectNamesAMeshOfTheGamesArt) {
     const std::vector<engine::MeshRenderer*> renderers = scene.FindObjectsOfType<engine::MeshRenderer>(true);
@@ -65,6 +118,117 @@ TEST_F(Look, ABigFishFadesWhileItCoversTheSubmarineAndComesBackAfter) {
     Play(1.0f);
     EXPECT_FALSE(fade.Covers());
     EXPECT_FLOAT_EQ(look.material.color.w, 1.0f);
+}
+
+TEST_F(Feedback, TheCatchingRingShowsOnlyWhileAClawWorks) {
+    EXPECT_FALSE(Ring().IsVisible()) << "no claw works at the start";
+    Play(1.0f);
+    EXPECT_FALSE(Ring().IsVisible());
+    ASSERT_TRUE(StartACatch());
+    Play(0.15f);
+    EXPECT_TRUE(Ring().IsVisible());
+    ASSERT_TRUE(PlayUntil([&] { return world.fisher->ActiveClaws().empty(); }, 10.0f));
+    Teleport({20.0f, 0.0f, -20.0f}); // open water, out of every fish's reach
+    Play(0.3f);
+    EXPECT_FALSE(Ring().IsVisible());
+}
+
+TEST_F(Feedback, TheCoinCounterFollowsTheBalanceAndDeliveredCoinsVanishOnIt) {
+    const game::TopCurrencyUIItem* soft = nullptr;
+    for (const game::TopCurrencyUIItem& item : world.spending.topCurrency->Currencies()) {
+        if (item.Type == CurrencyEnum::Soft) soft = &item;
+    }
+    ASSERT_NE(soft, nullptr);
+    EXPECT_EQ(soft->CountText->text, game::CurrencyConverter::CurrencyConvert(Balance(CurrencyEnum::Soft)));
+
+    ASSERT_TRUE(CatchAndDeliver());
+    ASSERT_GT(Balance(CurrencyEnum::Soft), 0u);
+    EXPECT_EQ(soft->CountText->text, game::CurrencyConverter::CurrencyConvert(Balance(CurrencyEnum::Soft)));
+    // The coins fly, land, and none stays on the counter.
+    Play(4.0f);
+    for (const engine::RectTransform* coin : Named("Flying coins").GetComponentsInChildren<engine::RectTransform>(true)) {
+        if (&coin->gameObject() == &Named("Flying coins")) continue;
+        EXPECT_FALSE(coin->gameObject().ActiveSelf()) << coin->gameObject().name;
+    }
+    world.stats->AddCurrency({{CurrencyEnum::Soft, 1234567}});
+    EXPECT_EQ(soft->CountText->text, game::CurrencyConverter::CurrencyConvert(Balance(CurrencyEnum::Soft)));
+}
+
+TEST_F(Feedback, TheHoldFullAndDeliveryTextsSayTheirWordsAndShowAsTheDisplaySays) {
+    engine::GameObject& full = Named("Cargo full warning");
+    engine::GameObject& delivered = Named("Delivered exp");
+    EXPECT_EQ(full.GetComponent<engine::Text>()->text, "<b>" + content.texts.holdFull + "</b>");
+    EXPECT_EQ(delivered.GetComponent<engine::Text>()->text, "<b>" + content.texts.delivered + "</b>");
+    EXPECT_FALSE(content.texts.holdFull.empty());
+    EXPECT_FALSE(content.texts.delivered.empty());
+    EXPECT_FALSE(full.ActiveSelf());
+    EXPECT_FALSE(delivered.ActiveSelf());
+
+    ASSERT_TRUE(CatchAndDeliver());
+    Play(0.1f);
+    EXPECT_TRUE(delivered.ActiveSelf());
+    Play(2.1f);
+    EXPECT_FALSE(delivered.ActiveSelf());
+
+    world.cargo->CargoFullAction.Invoke();
+    EXPECT_TRUE(full.ActiveSelf());
+    Play(2.1f);
+    EXPECT_FALSE(full.ActiveSelf());
+}
+
+TEST_F(Feedback, ADeathFlashesSaysSoAndBubblesWhereTheSubmarineComesBack) {
+    engine::GameObject& flash = Named("Death flash");
+    engine::GameObject& words = Named("Death text");
+    const engine::ParticleSystem& bubbles = *Named("Return bubbles").GetComponent<engine::ParticleSystem>();
+    EXPECT_FALSE(flash.ActiveSelf());
+    EXPECT_FALSE(words.ActiveSelf());
+    Teleport({60.0f, 0.0f, 60.0f});
+    world.health->TakeDamage(100000);
+    EXPECT_TRUE(flash.ActiveSelf());
+    EXPECT_GT(flash.GetComponent<engine::Image>()->color.a, 0.5f);
+    EXPECT_TRUE(words.ActiveSelf());
+    EXPECT_EQ(words.GetComponent<engine::Text>()->text, "<b>" + content.texts.death + "</b>");
+    EXPECT_TRUE(bubbles.IsPlaying());
+    EXPECT_LT(glm::length(Submarine().Position() - world.stationPosition), 3.0f) << "back home";
+    EXPECT_TRUE(Sounds("Death sound"));
+    Play(1.5f);
+    EXPECT_FALSE(flash.ActiveSelf()) << "the flash fades away";
+    EXPECT_TRUE(words.ActiveSelf());
+    Play(1.5f);
+    EXPECT_FALSE(words.ActiveSelf());
+}
+
+TEST_F(Feedback, TheMomentsOfPlayAreHeard) {
+    const struct {
+        const char* moment;
+        const char* source;
+        std::function<void()> cause;
+    } moments[] = {
+        {"a claw shoots out", "Claw sound", [&] { ASSERT_TRUE(StartACatch()); }},
+        {"a wall opens", "Wall 2", [&] {
+             // A level at a time, up to the first wall's.
+             for (int i = 0; i < 10 && world.stats->GetStatsData().AccountLevel() < 2; ++i) world.stats->AddExp(100);
+         }},
+        {"a level is reached", "Level up sound", [&] { world.stats->AddExp(1000); }},
+        {"a button is pressed", "Click sound", [&] {
+             for (engine::Button* button : scene.FindObjectsOfType<engine::Button>()) {
+                 if (button->Click()) return;
+             }
+             FAIL() << "no button to press";
+         }},
+        {"a bite on the hull", "Bite sound", [&] { world.health->TakeDamage(1); }},
+        {"an upgrade is bought", "Purchase sound", [&] {
+             world.stats->AddCurrency({{CurrencyEnum::Soft, 1000}});
+             world.stats->PurchaseUpdate(game::ModifiersEnum::Speed, {{CurrencyEnum::Soft, 10}});
+         }},
+    };
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.moment);
+        Play(2.0f);
+        EXPECT_FALSE(Sounds(moment.source));
+        moment.cause();
+        EXPECT_TRUE(Sounds(moment.source));
+    }
 }
 
 } // namespace

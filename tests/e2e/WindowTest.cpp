@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/GameSounds.h"
 #include "game/art/IconCatalogue.h"
 #include "game/art/MeshCatalogue.h"
 #include "game/world/HeadlessWorld.h"
@@ -61,7 +62,7 @@ int Count(const engine::PixelBuffer& image, Area area, const std::function<bool(
 class WorldInWindow : public testing::Test {
 protected:
     void SetUp() override {
-        OPEN_TEST_WINDOW_OR_SKIP(window, engine::WindowAssets({game::art::BuildMeshLibrary(), game::art::BuildSpriteLibrary()}));
+        OPEN_TEST_WINDOW_OR_SKIP(window, engine::WindowAssets({game::art::BuildMeshLibrary(), game::art::BuildSpriteLibrary(), game::art::BuildClipLibrary()}));
         ASSERT_TRUE(_loadError.empty()) << _loadError;
         _shipped.AddAutoPlayer();
         scene.screen = {Width, Height};

@@ -1,6 +1,7 @@
 #include "engine/backend/AudioDevice.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,8 @@ TEST(AudioDevice, AnUnusableDriverFallsBackToSilentPlayback) {
     std::string saved = old != nullptr ? old : "";
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     std::string note;
-    std::unique_ptr<engine::AudioDevice> device = engine::AudioDevice::Open(note);
+    const engine::ClipLibrary clips;
+    std::unique_ptr<engine::AudioDevice> device = engine::AudioDevice::Open(clips, note);
     ASSERT_NE(device, nullptr) << "no sound card is never an error";
     EXPECT_FALSE(note.empty());
     if (device->HasOutput()) {

@@ -1,6 +1,7 @@
 #include "engine/backend/SoftwareMixer.h"
 
-#include "engine/backend/ClipSynth.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Synth.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,24 @@ using engine::SoftwareMixer;
 using Request = SoftwareMixer::Request;
 
 constexpr int Rate = 8000;
+
+// Two clips of the mixer's own: a short click and a long decaying ping.
+engine::ClipLibrary TestClips() {
+    engine::ClipLibrary clips;
+    clips.Add("click", 0.05f, [](int rate) {
+        std::vector<float> out = engine::synth::Silence(0.05f, rate);
+        engine::synth::Add(out, rate, 0.0f, 0.05f, false, [](float t) { return engine::synth::Envelope(t, 0.001f, 0.008f) * std::sin(11309.7f * t); });
+        engine::synth::Normalise(out, 0.5f);
+        return out;
+    });
+    clips.Add("sonar", 2.4f, [](int rate) {
+        std::vector<float> out = engine::synth::Silence(2.4f, rate);
+        engine::synth::Add(out, rate, 0.0f, 2.4f, false, [](float t) { return engine::synth::Envelope(t, 0.006f, 0.45f) * std::sin(7414.2f * t); });
+        engine::synth::Normalise(out, 0.6f);
+        return out;
+    });
+    return clips;
+}
 
 class SoftwareMixerTest : public testing::Test {
 protected:
@@ -34,9 +53,10 @@ protected:
         return peak;
     }
 
-    SoftwareMixer mixer{Rate};
-    const std::vector<float> click = engine::ClipSynth::Render("click", Rate);
-    const std::vector<float> sonar = engine::ClipSynth::Render("sonar", Rate);
+    const engine::ClipLibrary clips = TestClips();
+    SoftwareMixer mixer{Rate, clips};
+    const std::vector<float> click = clips.Samples("click", Rate);
+    const std::vector<float> sonar = clips.Samples("sonar", Rate);
 };
 
 TEST_F(SoftwareMixerTest, ANewVoicePlaysItsClipAtItsGainFromTheStart) {
@@ -82,7 +102,7 @@ TEST_F(SoftwareMixerTest, LoopingVoicesWrapAndLateJoinersFadeIn) {
     std::vector<float> out = Mix(static_cast<int>(click.size()) * 2);
     for (size_t i = 0; i < click.size(); ++i) ASSERT_NEAR(out[click.size() + i], click[i], 1e-6f) << i;
 
-    SoftwareMixer late(Rate);
+    SoftwareMixer late(Rate, clips);
     // Joining music that is already half a second in starts there, from silence.
     late.Sync({{2, "sonar", 0.5f, 1.0f, false}});
     std::vector<float> joined(400 * 2);
@@ -91,20 +111,31 @@ TEST_F(SoftwareMixerTest, LoopingVoicesWrapAndLateJoinersFadeIn) {
     EXPECT_NEAR(joined[300 * 2], sonar[4000 + 300], 1e-6f) << "full gain after the glide, at the right place";
 }
 
-TEST_F(SoftwareMixerTest, GainChangesGlideAndTheSumIsSoftClipped) {
+TEST_F(SoftwareMixerTest, GainChangesGlideAndTheLimiterKeepsAPileOfVoicesUnderTheCeiling) {
     mixer.Sync({{1, "sonar", 0.0f, 1.0f, false}});
     Mix(100);
     mixer.Sync({{1, "sonar", 0.0f, 0.25f, false}});
     std::vector<float> out = Mix(200);
     EXPECT_NEAR(out[150], sonar[250] * 0.25f, 1e-6f);
 
-    SoftwareMixer loud(Rate);
+    SoftwareMixer loud(Rate, clips);
     std::vector<Request> many;
     for (uint64_t id = 1; id <= 12; ++id) many.push_back({id, "sonar", 0.0f, 1.0f, false});
     loud.Sync(many);
     std::vector<float> stereo(2000 * 2);
     loud.Mix(stereo.data(), 2000);
-    for (float s : stereo) ASSERT_LE(std::abs(s), 1.0f);
+    for (float s : stereo) ASSERT_LE(std::abs(s), SoftwareMixer::Ceiling + 1e-6f);
+    // The limiter turns the pile down, not off: it is still loud.
+    float peak = 0.0f;
+    for (float s : stereo) peak = std::max(peak, std::abs(s));
+    EXPECT_GT(peak, SoftwareMixer::Ceiling * 0.9f);
+    // Once the pile has died away, the mix is let back up to its own level.
+    loud.Sync({});
+    loud.Mix(stereo.data(), 2000);
+    loud.Sync({{99, "click", 0.0f, 1.0f, false}});
+    std::vector<float> after(static_cast<size_t>(click.size()) * 2);
+    loud.Mix(after.data(), static_cast<int>(click.size()));
+    for (size_t i = 0; i < click.size(); ++i) ASSERT_NEAR(after[i * 2], click[i], 1e-5f) << i;
 }
 
 } // namespace

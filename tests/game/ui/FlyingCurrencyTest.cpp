@@ -78,14 +78,24 @@ TEST(FlyingCurrency, CoinsBurstAroundTheStartThenFlyOneAfterAnotherToTheCounter)
         EXPECT_FLOAT_EQ(coin.z, origin.z);
     }
 
-    // Coin i leaves at 0.2 + 0.2 i and takes 0.8 s: the first lands at 1.0, the last at 1.4.
+    // Coin i leaves at 0.2 + 0.2 i and takes 0.8 s: the first lands at 1.0, the last at 1.4. Each
+    // vanishes as it lands, with a word to whoever plays its sound.
+    int landed = 0;
+    rig.effect.CoinLandedAction.Add([&landed] { ++landed; });
     rig.RunUntil(1.1f);
     ExpectNear(rig.Coin(0), {100.0f, 800.0f, 0.0f}, 1e-3f);
+    EXPECT_FALSE(rig.coins[0]->ActiveSelf());
+    EXPECT_TRUE(rig.coins[1]->ActiveSelf());
     EXPECT_GT(glm::length(rig.Coin(1) - Vector3(100.0f, 800.0f, 0.0f)), 1.0f);
+    EXPECT_EQ(landed, 1);
     rig.RunUntil(1.5f);
     ExpectNear(rig.Coin(2), {100.0f, 800.0f, 0.0f}, 1e-3f);
-    // They stay shown where they arrived.
-    EXPECT_TRUE(rig.coins[2]->ActiveSelf());
+    for (engine::GameObject* coin : rig.coins) EXPECT_FALSE(coin->ActiveSelf()) << "none is left on the counter";
+    EXPECT_EQ(landed, 3);
+
+    // The next delivery flies them all again from the start.
+    rig.effect.StartAddCurrency();
+    for (engine::GameObject* coin : rig.coins) EXPECT_TRUE(coin->ActiveSelf());
 }
 
 TEST(FlyingCurrency, TheCounterPulsesOnEachArrivalAndIsResetAtTheEnd) {
