@@ -268,10 +268,14 @@ bool PreferenceStore::Save() {
     if (!HasUnsavedChanges()) return true;
 
     std::string error;
-    if (!WriteChanges(error)) {
+    int rc = WriteChanges(error);
+    if (rc != SQLITE_OK) {
         if (sqlite3_get_autocommit(_db) == 0) Run(_db, "ROLLBACK");
-        ReportSaveFailure(error);
-        return false;
+        if (store_file::IsDamage(rc) && StartAfresh(error)) rc = WriteChanges(error);
+        if (rc != SQLITE_OK) {
+            ReportSaveFailure(error);
+            return false;
+        }
     }
     if (_failedSaves > 0) {
         Log::Warning("PreferenceStore: saved '" + _path.string() + "' again after " + std::to_string(_failedSaves) +
@@ -293,11 +297,34 @@ void PreferenceStore::ReportSaveFailure(const std::string& reason) {
     Log::Error(text);
 }
 
-bool PreferenceStore::WriteChanges(std::string& error) {
+bool PreferenceStore::StartAfresh(std::string& reason) {
+    // The file turned out damaged only now (SQLite checks no more than it reads): it goes aside as
+    // one found damaged at open would, and a new file gets every value the store holds.
+    sqlite3_close_v2(_db);
+    _db = nullptr;
+    std::string moveError;
+    const std::optional<fs::path> aside = store_file::MoveAside(_path, moveError);
+    store_file::Connection connection;
+    if (aside) connection = store_file::Connect(_path, store_file::Mode::ReadWrite);
+    if (!aside || connection.outcome != store_file::Outcome::Ready) {
+        _access = StoreAccess::None;
+        _problem = reason + "; " + (aside ? "no new file: " + connection.reason : "not moved aside: " + moveError);
+        reason = _problem;
+        return false;
+    }
+    Log::Error("PreferenceStore: '" + _path.string() + "' turned out damaged while saving (" + reason +
+               "); moved it to '" + aside->string() + "' and saving every value afresh");
+    _db = connection.db;
+    for (const auto& [key, value] : _values)
+        _changedKeys.insert(key);
+    return true;
+}
+
+int PreferenceStore::WriteChanges(std::string& error) {
     auto failed = [&](int rc) {
         error = sqlite3_errmsg(_db);
         if (error.empty()) error = sqlite3_errstr(rc);
-        return false;
+        return rc;
     };
     int rc = Run(_db, "BEGIN IMMEDIATE");
     if (rc != SQLITE_OK) return failed(rc);
@@ -323,7 +350,7 @@ bool PreferenceStore::WriteChanges(std::string& error) {
         }
     }
     if ((rc = Run(_db, "COMMIT")) != SQLITE_OK) return failed(rc);
-    return true;
+    return SQLITE_OK;
 }
 
 } // namespace engine

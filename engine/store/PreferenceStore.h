@@ -86,10 +86,10 @@ public:
     std::vector<PreferenceEntry> Entries() const;
 
     /// Writes every change since the last successful save in one transaction. Returns false on
-    /// failure and the changes stay pending so a later `Save` can retry. A failure is logged as an
-    /// error the first time, when its reason changes, and then only at the 10th, 100th, 1000th...
-    /// failure in a row, so a game that saves often does not flood the log; the first success
-    /// after failures says so with a warning.
+    /// failure and the changes stay pending so a later `Save` can retry. A file that SQLite finds
+    /// damaged only while saving is moved aside as at `Open`, and every value is saved afresh. A failure is logged as
+    /// an error the first time, when its reason changes, and then only at the 10th, 100th, 1000th... failure in a row,
+    /// so a game that saves often does not flood the log; the first success after failures says so with a warning.
     bool Save();
     /// True when there are sets or deletes that `Save` has not written yet.
     bool HasUnsavedChanges() const;
@@ -103,7 +103,8 @@ public:
 private:
     PreferenceStore() = default;
     static PreferenceStore Unusable(std::filesystem::path path, StoreAccess access, std::string problem);
-    bool WriteChanges(std::string& error);
+    int WriteChanges(std::string& error); // SQLITE_OK, or the failing code with `error` set
+    bool StartAfresh(std::string& reason);
     void ReportSaveFailure(const std::string& reason);
     void Close();
 

@@ -62,12 +62,6 @@ std::optional<PreferenceValue> ReadValue(sqlite3_stmt* stmt) {
     return {};
 }
 
-// Only these two say something about the file itself; every other code (busy, read-only, out of
-// handles, disk full, I/O) is about the moment or the machine, and the file may be perfectly good.
-bool IsDamage(int rc) {
-    return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT;
-}
-
 bool Exists(const fs::path& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
@@ -117,6 +111,10 @@ int SetUp(sqlite3* db) {
 }
 
 } // namespace
+
+bool IsDamage(int rc) {
+    return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT;
+}
 
 Connection Connect(const fs::path& path, Mode mode) {
     Connection result;
@@ -184,8 +182,10 @@ Connection Connect(const fs::path& path, Mode mode) {
         if (fresh && (rc = SetUp(db)) != SQLITE_OK) return failed(rc);
     }
 
+    // The full check: the quick one misses an index that no longer matches its table, which only a
+    // later save would trip over. A store is a few pages, so it costs next to nothing.
     std::string check;
-    if ((rc = QueryText(db, "PRAGMA quick_check", check)) != SQLITE_OK) return failed(rc);
+    if ((rc = QueryText(db, "PRAGMA integrity_check", check)) != SQLITE_OK) return failed(rc);
     if (check != "ok") return finish(Outcome::Damaged, "integrity check: " + check);
 
     Statement select(db, "SELECT key, kind, value FROM preferences");

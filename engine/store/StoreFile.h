@@ -34,6 +34,11 @@ struct Connection {
     ValueMap values;       ///< Ready: every entry the file holds
 };
 
+/// True for the SQLite codes that say the file itself is damaged (not a database, malformed); every
+/// other code is about the moment or the machine (busy, read-only, no handles, disk full, I/O), and
+/// the file may be perfectly good.
+bool IsDamage(int rc);
+
 /// Opens and reads the store file at the absolute `path`. Entries whose value does not match
 /// their kind are left out with a warning.
 Connection Connect(const std::filesystem::path& path, Mode mode);

@@ -217,7 +217,7 @@ Tween TweenSystem::CreatePunch(const TweenTarget& target, Channel channel, Trans
     Tween tween = Create(target, channel, Motion::Punch, durationSeconds, Vector3(0.0f), transform);
     Record& record = RecordOf(tween._id);
 
-    // DOTween's punch: a push to `punch`, then swings back and forth (past the start by `elasticity` of the
+    // A punch: a push to `punch`, then swings back and forth (past the start by `elasticity` of the
     // swing) with a strength falling linearly to zero, each leg longer than the one before.
     elasticity = std::clamp(elasticity, 0.0f, 1.0f);
     const int count = OscillationCount(vibrato, durationSeconds);
@@ -507,7 +507,7 @@ Vector3 TweenSystem::ValueAt(const Record& record, double positionSeconds) {
             record.durationSeconds > 0.0f ? static_cast<float>(positionSeconds / record.durationSeconds) : 1.0f;
         return record.start + (record.end - record.start) * EvaluateEase(record.ease, t);
     }
-    // Punches ease out of every leg; shakes move linearly, as DOTween forces for both.
+    // Punches ease out of every leg and shakes move linearly, whatever ease was asked for.
     const Ease legEase = record.motion == Motion::Punch ? Ease::OutQuad : Ease::Linear;
     double legStart = 0.0;
     Vector3 from(0.0f);

@@ -22,7 +22,8 @@ class Transform;
 /// frame's scaled delta time. A tween that reaches its end sets the end value exactly and then calls its
 /// completion callback, in the same pass. A tween ends silently once its target's object is destroyed;
 /// an inactive target keeps tweening. Tweens started during the pass (by a callback) begin next frame.
-/// Start values are read when a tween begins (its first frame, after any delay), as DOTween does.
+/// Start values are read when a tween begins (its first frame, after any delay), not when it is made, so a
+/// delayed tween starts from wherever its target is by then.
 class TweenSystem : public SceneSystem {
 public:
     explicit TweenSystem(Scene& scene);

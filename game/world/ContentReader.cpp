@@ -28,6 +28,7 @@ constexpr int32_t MaxClawPoolSize = 256;
 constexpr int32_t MaxHealthBarPoolSize = 1024;
 constexpr int32_t MaxFishInTheSea = 100000;
 constexpr int32_t MaxOpenLevel = 10000; // the camera switch keeps one entry per wall level
+constexpr float MaxFloorSize = 4000.0f; // the navigation mesh takes seconds to build at this size
 
 engine::Vector3 Vector3Of(const Json& object, std::string_view key, const std::string& path) {
     const Json& value = Array(object, key, path);
@@ -214,6 +215,9 @@ void ConvertTexts(const Json& root, HudTextsContent& texts) {
 void ConvertWorld(const Json& root, GameContent& content) {
     WorldLayoutContent& world = content.world;
     world.floorSize = PositiveFloat(root, "FloorSize", "");
+    if (world.floorSize > MaxFloorSize) {
+        throw JsonFieldError{"FloorSize", "a number above 0 up to " + std::to_string(static_cast<int>(MaxFloorSize))};
+    }
     const Json& submarine = Object(root, "Submarine", "");
     world.submarineStart = Vector3Of(submarine, "Start", "Submarine");
     world.cameraSwitchThreshold = NonNegativeFloat(submarine, "CameraSwitchThreshold", "Submarine");

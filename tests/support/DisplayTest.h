@@ -14,7 +14,7 @@ namespace testsupport {
 /// A small hidden window without sound for tests that draw (offscreen renders choose their own
 /// size). Without a display the test is skipped, unless DEEPHAUL_REQUIRE_DISPLAY is set (the ctest
 /// entries that run under xvfb-run set it), when it fails. Link the program with
-/// deephaul_display_test_support (DisplayTest.cpp).
+/// engine_backend_leak_check (engine/backend/LeakCheckSetup.cpp).
 inline engine::WindowOptions HiddenWindow() {
     engine::WindowOptions options;
     options.width = 108;

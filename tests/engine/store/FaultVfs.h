@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <utility>
 
 namespace testsupport {
 
@@ -20,6 +21,7 @@ public:
     bool readOnlyDatabase = false; ///< the database file itself opens for reading only (write-protected)
     bool noHandles = false;        ///< every open fails (the process is out of file handles)
     bool diskFull = false;         ///< every write fails with SQLITE_FULL
+    bool damageNextWrite = false;  ///< the next write reports the file malformed (SQLITE_CORRUPT), once
 
     FaultVfs() {
         _real = sqlite3_vfs_find(nullptr);
@@ -71,6 +73,7 @@ private:
 
     static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
         if (Current() != nullptr && Current()->diskFull) return SQLITE_FULL;
+        if (Current() != nullptr && std::exchange(Current()->damageNextWrite, false)) return SQLITE_CORRUPT;
         return Real(file)->pMethods->xWrite(Real(file), data, amount, offset);
     }
 

@@ -482,6 +482,24 @@ TEST_F(PreferenceStore, SaveAfterFailuresSaysSoOnceTheDiskHasRoomAgain) {
     EXPECT_EQ(Store::Open(_file).GetInt("level", 0), 8);
 }
 
+TEST_F(PreferenceStore, DamageFoundWhileSavingMovesTheFileAsideAndSavesEveryValueAfresh) {
+    testsupport::FaultVfs vfs;
+    Store store = Store::Open(_file);
+    store.SetInt("level", 7);
+    store.SetString("list", "1,2,");
+    ASSERT_TRUE(store.Save());
+    store.SetInt("level", 8);
+
+    LogCapture log;
+    vfs.damageNextWrite = true;
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(log.Has(LogType::Error, "turned out damaged while saving", _file.string() + ".corrupt-1"));
+    EXPECT_TRUE(fs::exists(_file.string() + ".corrupt-1"));
+    Store reader = Store::OpenReadOnly(_file);
+    EXPECT_EQ(reader.GetInt("level", 0), 8);
+    EXPECT_EQ(reader.GetString("list", ""), "1,2,") << "values saved before the damage are written again";
+}
+
 TEST_F(PreferenceStore, ReadOnlyOpenChangesNothingAndSeesWhatARunningGameSaved) {
     WriteGoodStore(_file);
     const auto listing = [this] {

@@ -150,7 +150,7 @@ TEST_F(TweenSystem, GenericTweensDriveAValueThroughGetterAndSetter) {
 
 // The HUD's hit flash: (0.1, 0.1, 0.1) over 0.3 s, vibrato 1, elasticity 1 — two legs, a push lasting a
 // third of the time and the way back two thirds, each easing out.
-TEST_F(TweenSystem, PunchScaleFollowsTheDOTweenLegsAndEndsExactlyAtTheStart) {
+TEST_F(TweenSystem, PunchScaleSwingsInEasedLegsAndEndsExactlyAtTheStart) {
     const Vector3 start(1.25f, 0.8f, 3.0f);
     transform.SetLocalScale(start);
     tweens.PunchScale(transform, Vector3(0.1f), 0.3f, 1, 1.0f);

@@ -75,6 +75,7 @@ TEST(ContentReader, BrokenContentNamesFilePlaceAndExpectation) {
         {"world", R"("Start": [0, 1.438, 10])", R"("Start": [0, 1.438])",
          "world.json: Submarine.Start: expected an array of three numbers [x, y, z]"},
         {"world", R"("FloorSize": 400,)", R"("FloorSize": 400)", "world.json: not valid JSON at byte"},
+        {"world", R"("FloorSize": 400,)", R"("FloorSize": 4001,)", "world.json: FloorSize: expected a number above 0 up to 4000"},
         {"world", R"({"OpenLevel": 2,)", R"({"OpenLevel": 10001,)",
          "world.json: Walls[0].OpenLevel: expected an integer from 0 to 10000"},
         {"world", R"({"OpenLevel": 2,)", R"({"OpenLevel": 2147483647,)",

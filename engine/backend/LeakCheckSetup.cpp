@@ -1,5 +1,6 @@
-// Process set-up for the test programs that open OpenGL contexts (linked into each of them as the
-// object library deephaul_display_test_support).
+// Process set-up for LeakSanitizer in programs that open OpenGL contexts: the sanitizer builds of
+// the deephaul command and every test program that draws (linked into each as the object library
+// engine_backend_leak_check).
 //
 // Mesa keeps a few small allocations for the life of the process and unloads its driver when the
 // last context goes, so LeakSanitizer reports them from an unnamed module. Keeping the driver
