@@ -18,8 +18,9 @@ struct Bounds {
 
     /// True when the boxes overlap or touch.
     bool Intersects(const Bounds& other) const {
-        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
-               min.z <= other.max.z && other.min.z <= max.z;
+        // Combined without short cuts: one branch for the answer instead of six hard-to-guess ones.
+        return (min.x <= other.max.x) & (other.min.x <= max.x) & (min.y <= other.max.y) & (other.min.y <= max.y) &
+               (min.z <= other.max.z) & (other.min.z <= max.z);
     }
     /// True when `point` is inside the box or on its surface.
     bool Contains(Vector3 point) const {

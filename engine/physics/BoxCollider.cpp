@@ -6,7 +6,7 @@ namespace engine {
 
 WorldShape BoxCollider::ComputeWorldShape() const {
     const Transform& t = transform();
-    return WorldShape::Box(t.TransformPoint(center), t.Rotation(), glm::abs(size * t.LossyScale()) * 0.5f);
+    return WorldShape::Box(WorldCenter(), t.Rotation(), glm::abs(size * t.LossyScale()) * 0.5f);
 }
 
 } // namespace engine

@@ -1,13 +1,21 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace engine {
 namespace {
 
 constexpr float LevelGrowth = 4.0f;
+// Cells of twice the median box size hold few boxes while most sit in one or two cells per axis.
+constexpr float MedianFactor = 2.0f;
+constexpr float UpperFactor = 1.25f;
 constexpr float CoordinateLimit = 1e9f;
+// The plain array of finest cells is used while its block holds at most this many cells per cell in use
+// (plus a few), so it never costs much more memory than the table.
+constexpr uint64_t DenseCellsPerCell = 4;
+constexpr uint64_t DenseCellsAlways = 256;
 
 // Cells are offset by half a cell: authored content puts things on round numbers (fish swimming in the plane
 // y = 0), and a boundary there would make every small shape straddle two cells.
@@ -33,6 +41,17 @@ float LargestExtent(const Bounds& bounds) {
 }
 
 } // namespace
+
+float BroadPhase::CellSizeFromSamples(std::vector<float>& samples) {
+    if (samples.empty()) return 1.0f;
+    const auto at = [&samples](double share) {
+        const auto it = samples.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(samples.size() - 1));
+        std::nth_element(samples.begin(), it, samples.end());
+        return *it;
+    };
+    const float cell = std::max(at(0.5) * MedianFactor, at(0.9) * UpperFactor);
+    return cell > 1e-4f && std::isfinite(cell) ? cell : 1.0f;
+}
 
 void BroadPhase::Begin(float cellSize) {
     float size = cellSize > 0.0f && std::isfinite(cellSize) ? cellSize : 1.0f;
@@ -110,8 +129,47 @@ void BroadPhase::Finish() {
     _fill.assign(_cells.size(), 0);
     for (size_t i = 0; i < _entries.size(); ++i) {
         const uint32_t cell = _entryCell[i];
-        _items[_cells[cell].start + _fill[cell]++] = _entries[i].box;
+        _items[_cells[cell].start + _fill[cell]++] = _boxes[_entries[i].box];
     }
+    BuildDenseLevel();
+}
+
+void BroadPhase::BuildDenseLevel() {
+    // Where the finest cells in use fill their bounding block well (a sea of even density), a plain array over
+    // the block finds a cell by arithmetic instead of hashing.
+    _denseCells.clear();
+    int32_t low[3] = {INT32_MAX, INT32_MAX, INT32_MAX};
+    int32_t high[3] = {INT32_MIN, INT32_MIN, INT32_MIN};
+    size_t finest = 0;
+    for (const Cell& cell : _cells) {
+        if (cell.key.level != 0) continue;
+        ++finest;
+        const int32_t coordinates[3] = {cell.key.x, cell.key.y, cell.key.z};
+        for (int i = 0; i < 3; ++i) {
+            low[i] = std::min(low[i], coordinates[i]);
+            high[i] = std::max(high[i], coordinates[i]);
+        }
+    }
+    if (finest == 0) return;
+    uint64_t volume = 1;
+    for (int i = 0; i < 3; ++i) {
+        _denseLow[i] = low[i];
+        _denseSize[i] = static_cast<uint32_t>(static_cast<int64_t>(high[i]) - low[i] + 1);
+        volume *= _denseSize[i];
+        if (volume > DenseCellsPerCell * finest + DenseCellsAlways) return;
+    }
+    _denseCells.assign(volume, -1);
+    for (size_t index = 0; index < _cells.size(); ++index) {
+        const CellKey& key = _cells[index].key;
+        if (key.level == 0) _denseCells[DenseIndex(key)] = static_cast<int32_t>(index);
+    }
+}
+
+size_t BroadPhase::DenseIndex(const CellKey& key) const {
+    const auto dx = static_cast<size_t>(static_cast<uint32_t>(key.x - _denseLow[0]));
+    const auto dy = static_cast<size_t>(static_cast<uint32_t>(key.y - _denseLow[1]));
+    const auto dz = static_cast<size_t>(static_cast<uint32_t>(key.z - _denseLow[2]));
+    return (dx * _denseSize[1] + dy) * _denseSize[2] + dz;
 }
 
 void BroadPhase::FindPairs(std::vector<Pair>& out) const {
@@ -119,11 +177,11 @@ void BroadPhase::FindPairs(std::vector<Pair>& out) const {
     // that holds the lowest corner of the two boxes' intersection.
     for (const Cell& cell : _cells) {
         if (cell.queryCount == 0) continue;
-        const uint32_t* items = _items.data() + cell.start;
+        const Box* items = _items.data() + cell.start;
         for (uint32_t i = 0; i < cell.count; ++i) {
-            const Box& a = _boxes[items[i]];
+            const Box& a = items[i];
             for (uint32_t j = i + 1; j < cell.count; ++j) {
-                const Box& b = _boxes[items[j]];
+                const Box& b = items[j];
                 if (!a.queries && !b.queries) continue;
                 if (!a.bounds.Intersects(b.bounds)) continue;
                 if ((a.multiCell || b.multiCell) && !OwnsPair(cell.key, a.bounds, b.bounds)) continue;
@@ -162,7 +220,7 @@ void BroadPhase::FindPairs(std::vector<Pair>& out) const {
                         const Cell& cell = _cells[static_cast<size_t>(found)];
                         if (!a.queries && cell.queryCount == 0) continue;
                         for (uint32_t k = 0; k < cell.count; ++k) {
-                            const Box& b = _boxes[_items[cell.start + k]];
+                            const Box& b = _items[cell.start + k];
                             if (!a.queries && !b.queries) continue;
                             if (!a.bounds.Intersects(b.bounds)) continue;
                             if ((spans || b.multiCell) && !OwnsPair(key, a.bounds, b.bounds)) continue;
@@ -193,6 +251,8 @@ void BroadPhase::Query(const Bounds& bounds, std::vector<uint32_t>& out) const {
             }
             continue;
         }
+        // A box met in several cells counts in one: only needed when either spans more than one.
+        const bool spans = cellCount > 1.0;
         for (int32_t x = range.low[0]; x <= range.high[0]; ++x) {
             for (int32_t y = range.low[1]; y <= range.high[1]; ++y) {
                 for (int32_t z = range.low[2]; z <= range.high[2]; ++z) {
@@ -201,8 +261,10 @@ void BroadPhase::Query(const Bounds& bounds, std::vector<uint32_t>& out) const {
                     if (found < 0) continue;
                     const Cell& cell = _cells[static_cast<size_t>(found)];
                     for (uint32_t k = 0; k < cell.count; ++k) {
-                        const Box& box = _boxes[_items[cell.start + k]];
-                        if (box.bounds.Intersects(bounds) && OwnsPair(key, box.bounds, bounds)) out.push_back(box.id);
+                        const Box& box = _items[cell.start + k];
+                        if (!box.bounds.Intersects(bounds)) continue;
+                        if ((spans || box.multiCell) && !OwnsPair(key, box.bounds, bounds)) continue;
+                        out.push_back(box.id);
                     }
                 }
             }
@@ -228,6 +290,14 @@ bool BroadPhase::OwnsPair(const CellKey& cell, const Bounds& a, const Bounds& b)
 }
 
 int32_t BroadPhase::FindCell(const CellKey& key) const {
+    if (key.level == 0 && !_denseCells.empty()) {
+        const int32_t coordinates[3] = {key.x, key.y, key.z};
+        for (int i = 0; i < 3; ++i) {
+            const int64_t offset = static_cast<int64_t>(coordinates[i]) - _denseLow[i];
+            if (offset < 0 || offset >= static_cast<int64_t>(_denseSize[i])) return -1;
+        }
+        return _denseCells[DenseIndex(key)];
+    }
     if (_slotCell.empty()) return -1;
     uint32_t slot = HashCell(key.x, key.y, key.z, key.level) & _slotMask;
     while (_slotStamp[slot] == _stamp) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Bounds.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -36,8 +37,15 @@ public:
 
     size_t BoxCount() const { return _boxes.size(); }
 
+    /// A finest cell for `count` boxes, `boundsOf(i)` giving the i-th: twice their median size, and large
+    /// enough that nine in ten sit in the finest level (looking a box up in coarser levels is what costs
+    /// most). A few huge boxes (the world's edge) move neither number. `samples` is scratch space.
+    template <class BoundsOf> static float CellSizeFor(size_t count, BoundsOf&& boundsOf, std::vector<float>& samples);
+
 private:
     static constexpr int MaxLevels = 12;
+    static constexpr size_t CellSizeSamples = 255;
+    static float CellSizeFromSamples(std::vector<float>& samples);
 
     struct CellKey {
         int32_t x, y, z, level;
@@ -68,6 +76,8 @@ private:
     CellRange RangeAt(const Bounds& bounds, int level) const;
     bool OwnsPair(const CellKey& cell, const Bounds& a, const Bounds& b) const;
     int32_t FindCell(const CellKey& key) const;
+    void BuildDenseLevel();
+    size_t DenseIndex(const CellKey& key) const;
     uint32_t FindOrAddCell(const CellKey& key);
 
     std::array<float, MaxLevels> _cellSize{};
@@ -80,7 +90,7 @@ private:
     std::vector<Entry> _entries;
     std::vector<uint32_t> _entryCell;
     std::vector<Cell> _cells;
-    std::vector<uint32_t> _items;
+    std::vector<Box> _items; // copies of the boxes, cell by cell, so a cell is read in one run
     std::vector<uint32_t> _fill;
     std::vector<uint32_t> _oversized; // boxes (by index) in no cell, level MaxLevels
     // Open-addressed table from cell key to cell index; a slot is in use when its stamp is the current build's.
@@ -88,6 +98,25 @@ private:
     std::vector<uint32_t> _slotStamp;
     uint32_t _stamp = 0;
     uint32_t _slotMask = 0;
+    // The finest level as a plain array over the block its cells span, when that block is well filled; empty
+    // otherwise. Holds a cell index, or -1.
+    std::vector<int32_t> _denseCells;
+    int32_t _denseLow[3] = {0, 0, 0};
+    uint32_t _denseSize[3] = {0, 0, 0};
 };
+
+template <class BoundsOf>
+float BroadPhase::CellSizeFor(size_t count, BoundsOf&& boundsOf, std::vector<float>& samples) {
+    // The sample is spread by a multiplicative hash, not a stride, so a pattern in the order of the boxes
+    // (every eighth one a trigger) cannot fool it.
+    samples.clear();
+    const size_t taken = count < CellSizeSamples ? count : CellSizeSamples;
+    for (size_t k = 0; k < taken; ++k) {
+        const size_t index = taken == count ? k : static_cast<size_t>((k * 2654435761ull) % count);
+        const Vector3 size = boundsOf(index).Size();
+        samples.push_back(std::max({size.x, size.y, size.z}));
+    }
+    return CellSizeFromSamples(samples);
+}
 
 } // namespace engine

@@ -18,7 +18,7 @@ WorldShape CapsuleCollider::ComputeWorldShape() const {
     Vector3 localAxis(0.0f);
     localAxis[axis] = 1.0f;
     const Vector3 worldAxis = t.Rotation() * localAxis;
-    return WorldShape::Capsule(t.TransformPoint(center), worldAxis * (worldHeight * 0.5f - worldRadius), worldRadius);
+    return WorldShape::Capsule(WorldCenter(), worldAxis * (worldHeight * 0.5f - worldRadius), worldRadius);
 }
 
 } // namespace engine

@@ -41,6 +41,9 @@ public:
 
 protected:
     Collider() = default;
+    /// The world place of `center`: the object's position itself for a centre at the origin (the usual case),
+    /// the same value without turning a zero offset.
+    Vector3 WorldCenter() const;
 
 private:
     friend class PhysicsWorld;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
+#include "engine/core/RadixSort.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr int ResolveIterations = 4;
 // A fast body moves in sub-steps of at most its smallest radius, so it cannot pass through a thin wall.
 constexpr int MaxSubSteps = 16;
-constexpr size_t CellSizeSamples = 255;
-// Cells of twice the median collider size hold few colliders while most sit in one or two cells per axis.
-constexpr float MedianFactor = 2.0f;
-constexpr float UpperFactor = 1.25f;
 
 bool Participates(const Component& component) {
     return component.IsActiveAndEnabled() && !component.gameObject().IsDestroyed();
@@ -143,6 +140,27 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
         _ignoredLayers[a] &= ~(1u << b);
         _ignoredLayers[b] &= ~(1u << a);
     }
+    _meetsStale = true;
+}
+
+uint32_t PhysicsWorld::ClassOf(int32_t layer, bool trigger) {
+    const uint32_t layerIndex = layer >= 0 && layer < LayerCount ? static_cast<uint32_t>(layer) : LayerCount;
+    return layerIndex * 2 + (trigger ? 1 : 0);
+}
+
+void PhysicsWorld::UpdateMeets() {
+    // A pair needs a trigger and two layers that are not ignored; the extra layer index (any number outside 0
+    // to 31) is never ignored.
+    for (int a = 0; a < PairFinder::ClassCount; ++a) {
+        for (int b = 0; b < PairFinder::ClassCount; ++b) {
+            const int layerA = a / 2;
+            const int layerB = b / 2;
+            const bool anyTrigger = (a % 2) != 0 || (b % 2) != 0;
+            const bool ignored = layerA < LayerCount && layerB < LayerCount && LayersIgnored(layerA, layerB);
+            _meets[static_cast<size_t>(a)][static_cast<size_t>(b)] = anyTrigger && !ignored;
+        }
+    }
+    _meetsStale = false;
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
@@ -220,9 +238,7 @@ void PhysicsWorld::MoveBodies(float dt) {
         }
         const WorldShape shape = collider->ComputeWorldShape();
         if (!shape.IsFinite()) continue;
-        GameObject& object = collider->gameObject();
-        _statics.push_back(
-            {collider, &object, shape, shape.ComputeBounds(), collider->ColliderId(), 0, object.layer, false});
+        _statics.push_back({shape, shape.ComputeBounds(), collider->gameObject().layer});
     }
 
     _staticPhase.Begin(ChooseCellSize(_statics));
@@ -284,7 +300,7 @@ void PhysicsWorld::ResolveBody(Rigidbody& body, const BodyCollider* first, const
             _staticPhase.Query(shape.ComputeBounds(), _hits);
             std::sort(_hits.begin(), _hits.end());
             for (const uint32_t hit : _hits) {
-                const LiveCollider& wall = _statics[hit];
+                const StaticCollider& wall = _statics[hit];
                 if (LayersIgnored(layer, wall.layer)) continue;
                 Vector3 normal;
                 float depth = 0.0f;
@@ -302,62 +318,44 @@ void PhysicsWorld::ResolveBody(Rigidbody& body, const BodyCollider* first, const
     }
 }
 
-float PhysicsWorld::ChooseCellSize(const std::vector<LiveCollider>& colliders) {
+float PhysicsWorld::ChooseCellSize(const std::vector<StaticCollider>& colliders) {
     if (_cellSizeSetting > 0.0f) return _cellSizeSetting;
-    if (colliders.empty()) return 1.0f;
-    // From a sample of sizes: cells twice the median, and large enough that nine in ten colliders sit in the
-    // finest level (looking up a collider in coarser levels is what costs most). A few huge boxes (the world's
-    // edge) do not move either number. The sample is spread by a multiplicative hash, not a stride, so a
-    // pattern in creation order (every eighth object a trigger) cannot fool it.
-    _sizeSamples.clear();
-    const size_t count = colliders.size();
-    const size_t samples = std::min(count, CellSizeSamples);
-    for (size_t k = 0; k < samples; ++k) {
-        const size_t index = samples == count ? k : static_cast<size_t>((k * 2654435761ull) % count);
-        const Vector3 size = colliders[index].bounds.Size();
-        _sizeSamples.push_back(std::max({size.x, size.y, size.z}));
-    }
-    const auto at = [this](double share) {
-        const auto it =
-            _sizeSamples.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(_sizeSamples.size() - 1));
-        std::nth_element(_sizeSamples.begin(), it, _sizeSamples.end());
-        return *it;
-    };
-    const float cell = std::max(at(0.5) * MedianFactor, at(0.9) * UpperFactor);
-    return cell > 1e-4f && std::isfinite(cell) ? cell : 1.0f;
+    return BroadPhase::CellSizeFor(
+        colliders.size(), [&colliders](size_t i) -> const Bounds& { return colliders[i].bounds; }, _sizeSamples);
 }
 
 void PhysicsWorld::FindTriggerOverlaps() {
     _live.clear();
+    _liveShapes.clear();
+    // The layers and the triggers decide which classes are paired at all, before any box is compared.
+    _pairFinder.Begin();
     bool anyTrigger = false;
     for (Collider* collider : _colliders) {
         if (collider == nullptr || !Participates(*collider)) continue;
         const WorldShape shape = collider->ComputeWorldShape();
         if (!shape.IsFinite()) continue;
         GameObject& object = collider->gameObject();
-        _live.push_back({collider, &object, shape, shape.ComputeBounds(), collider->ColliderId(), collider->_generation,
-                         object.layer, collider->isTrigger});
+        const auto index = static_cast<uint32_t>(_live.size());
+        _live.push_back({collider, &object, collider->ColliderId(), collider->_generation, object.layer,
+                         collider->isTrigger});
+        _liveShapes.push_back(shape);
+        _pairFinder.Add(index, shape.ComputeBounds(), ClassOf(object.layer, collider->isTrigger));
         anyTrigger = anyTrigger || collider->isTrigger;
     }
 
     _current.clear();
     if (anyTrigger) {
-        _triggerPhase.Begin(ChooseCellSize(_live));
-        for (size_t i = 0; i < _live.size(); ++i) {
-            _triggerPhase.Add(static_cast<uint32_t>(i), _live[i].bounds, _live[i].trigger);
-        }
-        _triggerPhase.Finish();
+        if (_meetsStale) UpdateMeets();
         _pairs.clear();
-        _triggerPhase.FindPairs(_pairs);
+        _pairFinder.FindPairs(_meets, _pairs);
         for (const BroadPhase::Pair& pair : _pairs) {
             const LiveCollider* a = &_live[pair.a];
             const LiveCollider* b = &_live[pair.b];
-            if (a->object == b->object || !(a->trigger || b->trigger)) continue;
-            if (LayersIgnored(a->layer, b->layer) || !ShapesOverlap(a->shape, b->shape)) continue;
+            if (a->object == b->object || !ShapesOverlap(_liveShapes[pair.a], _liveShapes[pair.b])) continue;
             if (b->id < a->id) std::swap(a, b);
             _current.push_back({PairKey(a->id, b->id), a->collider, b->collider, a->generation, b->generation});
         }
-        std::sort(_current.begin(), _current.end(), [](const Overlap& x, const Overlap& y) { return x.key < y.key; });
+        RadixSortByKey(_current, _sortScratch);
     }
 
     // Both lists are sorted by pair, so one merge finds what ended and what began. A collider that stopped

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneSystem.h"
 #include "engine/physics/BroadPhase.h"
+#include "engine/physics/PairFinder.h"
 #include "engine/physics/WorldShape.h"
 
 #include <array>
@@ -19,7 +20,8 @@ class Scene;
 /// The physics of one scene, run in every fixed step after the components' FixedUpdate:
 ///   1. every body moves by its velocity (in sub-steps when it moves far for its size);
 ///   2. bodies are pushed out of the solid colliders that have no body and slide along them;
-///   3. trigger overlaps are found through a grid broadphase, and OnTriggerEnter / OnTriggerExit(other) are
+///   3. trigger overlaps are found among the classes of colliders that may meet (a layer, and whether triggers;
+///      see PairFinder), and OnTriggerEnter / OnTriggerExit(other) are
 ///      delivered to every enabled component of both objects (an object already destroyed hears nothing), once
 ///      per overlap begun or ended: exits first, then enters, each list in the order of (lower ColliderId,
 ///      higher ColliderId); within a pair the lower id's object hears first.
@@ -52,7 +54,10 @@ public:
 
     /// Finest grid cell of the broadphase in world units; 0 (the default) picks it each step from the sizes of
     /// the colliders.
-    void SetCellSize(float cellSizeUnits) { _cellSizeSetting = cellSizeUnits > 0.0f ? cellSizeUnits : 0.0f; }
+    void SetCellSize(float cellSizeUnits) {
+        _cellSizeSetting = cellSizeUnits > 0.0f ? cellSizeUnits : 0.0f;
+        _pairFinder.SetCellSize(cellSizeUnits);
+    }
     /// Trigger overlaps in progress (begun and not ended).
     size_t OverlapCount() const { return _overlaps.size(); }
     /// True while `a` and `b` are in a trigger overlap that has begun and not ended.
@@ -62,15 +67,20 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
+    // What the trigger pass reads of each collider taking part, side by side; its shape is in _liveShapes.
     struct LiveCollider {
         Collider* collider;
         GameObject* object;
-        WorldShape shape;
-        Bounds bounds;
         uint32_t id;
         uint32_t generation;
         int32_t layer;
         bool trigger;
+    };
+    // A solid collider without a body, as the bodies' push-out reads it.
+    struct StaticCollider {
+        WorldShape shape;
+        Bounds bounds;
+        int32_t layer;
     };
     struct Overlap {
         uint64_t key; // lower id in the high half, higher id in the low half: sorts by (lower, higher)
@@ -100,12 +110,16 @@ private:
     void Unregister(Rigidbody& body);
 
     bool LayersIgnored(int32_t layerA, int32_t layerB) const;
+    /// The PairFinder class of a collider: its layer (any number outside 0 to 31 as one more) and whether a
+    /// trigger.
+    static uint32_t ClassOf(int32_t layer, bool trigger);
+    void UpdateMeets();
     Rigidbody* BodyOf(const Collider& collider) const;
     void MoveBodies(float dt);
     void MoveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last, float dt);
     void ResolveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last);
     void FindTriggerOverlaps();
-    float ChooseCellSize(const std::vector<LiveCollider>& colliders);
+    float ChooseCellSize(const std::vector<StaticCollider>& colliders);
     void Deliver(const std::vector<TriggerEvent>& events);
     void Notify(Collider& self, Collider& other, bool enter);
 
@@ -116,13 +130,16 @@ private:
     uint32_t _nextColliderId = 1;
     std::array<uint32_t, LayerCount> _ignoredLayers{};
     float _cellSizeSetting = 0.0f;
+    PairFinder::Meets _meets{}; // which classes pair, from the layers ignored
+    bool _meetsStale = true;
 
     // Overlaps in progress, sorted by key.
     std::vector<Overlap> _overlaps;
 
     // Scratch buffers of the step, kept so that a steady scene allocates nothing.
     std::vector<LiveCollider> _live;
-    std::vector<LiveCollider> _statics;
+    std::vector<WorldShape> _liveShapes;
+    std::vector<StaticCollider> _statics;
     std::vector<BodyCollider> _bodyColliders;
     std::vector<BodyObject> _bodyObjects; // sorted by object, for finding a collider's body
     std::vector<float> _sizeSamples;
@@ -130,11 +147,12 @@ private:
     std::vector<BroadPhase::Pair> _pairs;
     std::vector<uint32_t> _hits;
     std::vector<Overlap> _current;
+    std::vector<Overlap> _sortScratch;
     std::vector<TriggerEvent> _events;
     std::vector<TriggerEvent> _queue;
     std::vector<Component*> _listeners;
     BroadPhase _staticPhase;
-    BroadPhase _triggerPhase;
+    PairFinder _pairFinder;
     bool _delivering = false;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 WorldShape SphereCollider::ComputeWorldShape() const {
     const Transform& t = transform();
     const Vector3 scale = glm::abs(t.LossyScale());
-    return WorldShape::Sphere(t.TransformPoint(center), std::abs(radius) * std::max({scale.x, scale.y, scale.z}));
+    return WorldShape::Sphere(WorldCenter(), std::abs(radius) * std::max({scale.x, scale.y, scale.z}));
 }
 
 } // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/physics/DenseCellPairs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+// The block may hold at most this many cells per box (and a few more), or the grid declines.
+constexpr uint64_t CellsPerBox = 4;
+constexpr uint64_t CellsAlways = 256;
+// A box covering more cells than this (a huge one among small ones) makes the grid decline.
+constexpr int64_t MostCellsPerBox = 27;
+constexpr float CoordinateLimit = 1e9f;
+
+} // namespace
+
+int32_t DenseCellPairs::Coordinate(float value) const {
+    // Cells are offset by half a cell, so shapes centred on round numbers (the plane y = 0) sit in one cell.
+    // Written so that a NaN lands on the lowest cell instead of reaching the integer conversion.
+    const float cell = std::floor(value * _inverseCell + 0.5f);
+    if (cell > CoordinateLimit) return static_cast<int32_t>(CoordinateLimit);
+    return static_cast<int32_t>(cell >= -CoordinateLimit ? cell : -CoordinateLimit);
+}
+
+DenseCellPairs::Span DenseCellPairs::SpanOf(const Bounds& bounds) const {
+    Span span{};
+    for (int i = 0; i < 3; ++i) {
+        span.low[i] = Coordinate(bounds.min[i]);
+        span.high[i] = Coordinate(bounds.max[i]);
+    }
+    return span;
+}
+
+uint32_t DenseCellPairs::CellIndex(int32_t x, int32_t y, int32_t z) const {
+    const auto dx = static_cast<uint32_t>(x - _low[0]);
+    const auto dy = static_cast<uint32_t>(y - _low[1]);
+    const auto dz = static_cast<uint32_t>(z - _low[2]);
+    return (dx * _size[1] + dy) * _size[2] + dz;
+}
+
+bool DenseCellPairs::Plan(const Box* a, uint32_t countA, const Box* b, uint32_t countB) {
+    const uint32_t total = countA + countB;
+    if (total == 0) return false;
+    const float cell = BroadPhase::CellSizeFor(
+        total, [&](size_t i) -> const Bounds& { return i < countA ? a[i].bounds : b[i - countA].bounds; }, _samples);
+    _inverseCell = 1.0f / cell;
+
+    int64_t low[3] = {INT64_MAX, INT64_MAX, INT64_MAX};
+    int64_t high[3] = {INT64_MIN, INT64_MIN, INT64_MIN};
+    const auto spanAll = [&](const Box* boxes, uint32_t count, std::vector<Span>& spans) {
+        spans.resize(count);
+        for (uint32_t i = 0; i < count; ++i) {
+            const Span span = SpanOf(boxes[i].bounds);
+            int64_t cells = 1;
+            for (int axis = 0; axis < 3; ++axis) {
+                low[axis] = std::min<int64_t>(low[axis], span.low[axis]);
+                high[axis] = std::max<int64_t>(high[axis], span.high[axis]);
+                cells *= static_cast<int64_t>(span.high[axis]) - span.low[axis] + 1;
+            }
+            if (cells > MostCellsPerBox) return false;
+            spans[i] = span;
+        }
+        return true;
+    };
+    if (!spanAll(a, countA, _spansA) || !spanAll(b, countB, _spansB)) return false;
+    uint64_t volume = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto size = static_cast<uint64_t>(high[axis] - low[axis] + 1);
+        volume *= size;
+        if (volume > CellsPerBox * total + CellsAlways) return false;
+        _low[axis] = static_cast<int32_t>(low[axis]);
+        _size[axis] = static_cast<uint32_t>(size);
+    }
+    return true;
+}
+
+void DenseCellPairs::Sort(const Box* boxes, uint32_t count, const Span* spans, std::vector<uint32_t>& start,
+                          std::vector<Item>& items) {
+    const size_t cells = static_cast<size_t>(_size[0]) * _size[1] * _size[2];
+    start.assign(cells + 1, 0);
+    const auto forEachCell = [this](const Span& span, auto&& visit) {
+        for (int32_t x = span.low[0]; x <= span.high[0]; ++x) {
+            for (int32_t y = span.low[1]; y <= span.high[1]; ++y) {
+                for (int32_t z = span.low[2]; z <= span.high[2]; ++z)
+                    visit(CellIndex(x, y, z));
+            }
+        }
+    };
+    // Counts in start[cell + 1], then running sums make start[cell] the first item of each cell.
+    for (uint32_t i = 0; i < count; ++i)
+        forEachCell(spans[i], [&start](uint32_t cell) { ++start[cell + 1]; });
+    for (size_t cell = 0; cell < cells; ++cell)
+        start[cell + 1] += start[cell];
+    items.resize(start[cells]);
+    for (uint32_t i = 0; i < count; ++i) {
+        const Span& span = spans[i];
+        const Item item{boxes[i].bounds, boxes[i].id, {span.low[0], span.low[1], span.low[2]}};
+        // start[cell] is advanced as the cell fills; it is restored below.
+        forEachCell(span, [&](uint32_t cell) { items[start[cell]++] = item; });
+    }
+    for (size_t cell = cells; cell > 0; --cell)
+        start[cell] = start[cell - 1];
+    start[0] = 0;
+}
+
+bool DenseCellPairs::Find(const Box* a, uint32_t countA, const Box* b, uint32_t countB,
+                          std::vector<BroadPhase::Pair>& out) {
+    if (!Plan(a, countA, b, b != nullptr ? countB : 0)) return false;
+    Sort(a, countA, _spansA.data(), _startA, _itemsA);
+    if (b != nullptr) Sort(b, countB, _spansB.data(), _startB, _itemsB);
+    // Cells in the order of CellIndex: z fastest.
+    uint32_t cell = 0;
+    int32_t at[3];
+    for (at[0] = _low[0]; at[0] < _low[0] + static_cast<int32_t>(_size[0]); ++at[0]) {
+        for (at[1] = _low[1]; at[1] < _low[1] + static_cast<int32_t>(_size[1]); ++at[1]) {
+            for (at[2] = _low[2]; at[2] < _low[2] + static_cast<int32_t>(_size[2]); ++at[2], ++cell) {
+                const Item* firstA = _itemsA.data() + _startA[cell];
+                const Item* endA = _itemsA.data() + _startA[cell + 1];
+                if (firstA == endA) continue;
+                if (b == nullptr) {
+                    for (const Item* i = firstA; i != endA; ++i) {
+                        for (const Item* j = i + 1; j != endA; ++j) {
+                            if (i->bounds.Intersects(j->bounds) && Owns(at, *i, *j)) out.push_back({i->id, j->id});
+                        }
+                    }
+                    continue;
+                }
+                const Item* firstB = _itemsB.data() + _startB[cell];
+                const Item* endB = _itemsB.data() + _startB[cell + 1];
+                for (const Item* i = firstA; i != endA; ++i) {
+                    for (const Item* j = firstB; j != endB; ++j) {
+                        if (i->bounds.Intersects(j->bounds) && Owns(at, *i, *j)) out.push_back({i->id, j->id});
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/physics/BroadPhase.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/DenseCellPairs.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// Finds the boxes that may touch among boxes sorted into classes (the physics world's class is a layer and
+/// whether the collider is a trigger). Only classes that meet are looked at together, so a class that meets
+/// nothing of its own (fish that ignore fish) costs nothing however crowded. Two classes with few boxes
+/// between them are tested box against box; larger ones go through a plain-array grid where they are spread
+/// evenly, else through a hashed grid over the smaller side, queried with each box of the larger. Buffers are
+/// kept between steps, so a steady scene allocates nothing.
+class PairFinder {
+public:
+    /// Enough for the physics world's classes: 32 layers and one for any other number, trigger or not.
+    static constexpr int ClassCount = 66;
+    /// Entry [a][b] is true when boxes of classes a and b are wanted together; kept symmetric by the caller.
+    using Meets = std::array<std::array<bool, ClassCount>, ClassCount>;
+
+    /// Finest grid cell in world units; 0 (the default) picks it for each grid from the sizes of its boxes.
+    void SetCellSize(float cellSizeUnits) { _cellSizeSetting = cellSizeUnits > 0.0f ? cellSizeUnits : 0.0f; }
+
+    /// Forgets the boxes of the last step.
+    void Begin();
+    /// Adds a box under the caller's `id` in class `boxClass` (below ClassCount).
+    void Add(uint32_t id, const Bounds& bounds, uint32_t boxClass);
+    /// Appends to `out` every two boxes whose classes meet and whose bounds overlap or touch, each pair once,
+    /// as (id, id) in no particular order.
+    void FindPairs(const Meets& meets, std::vector<BroadPhase::Pair>& out);
+
+private:
+    using Box = DenseCellPairs::Box;
+
+    void SelfPairs(const Box* boxes, uint32_t count, std::vector<BroadPhase::Pair>& out);
+    void CrossPairs(const Box* a, uint32_t countA, const Box* b, uint32_t countB, std::vector<BroadPhase::Pair>& out);
+    /// Builds the grid over `count` boxes.
+    void BuildGrid(const Box* boxes, uint32_t count);
+
+    std::vector<Box> _added;
+    std::vector<uint8_t> _classOf;
+    std::vector<Box> _sorted; // by class, in the order added within a class
+    std::array<uint32_t, ClassCount + 1> _start{};
+    std::vector<uint8_t> _present; // classes with boxes, ascending
+    std::vector<float> _sizeSamples;
+    std::vector<uint32_t> _hits;
+    DenseCellPairs _dense;
+    BroadPhase _grid;
+    float _cellSizeSetting = 0.0f;
+};
+
+} // namespace engine

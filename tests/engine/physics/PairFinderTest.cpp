@@ -1,0 +1,106 @@
+#include "engine/physics/PairFinder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using engine::Bounds;
+using engine::PairFinder;
+using engine::Vector3;
+using PairSet = std::set<std::pair<uint32_t, uint32_t>>;
+
+struct Item {
+    Bounds bounds;
+    uint32_t boxClass;
+};
+
+// A scene of boxes in a few classes; `meets` lists the class pairs wanted (each way round).
+struct Scenario {
+    const char* name;
+    std::vector<int> counts; // boxes per class, classes 0, 1, ...
+    std::vector<std::pair<int, int>> meets;
+    float spread;  // boxes lie in [-spread, spread] on x and z
+    float minSize; // sizes are log-uniform in [minSize, maxSize]
+    float maxSize;
+    bool planar;  // every box centred on y = 0 at whole units (cell boundaries)
+    bool hugeBox; // one more box of class 1, a million units across
+};
+
+std::vector<Item> MakeItems(const Scenario& s, uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> position(-s.spread, s.spread);
+    std::uniform_real_distribution<float> logSize(std::log(s.minSize), std::log(s.maxSize));
+    std::vector<Item> items;
+    for (size_t c = 0; c < s.counts.size(); ++c) {
+        for (int i = 0; i < s.counts[c]; ++i) {
+            Vector3 center(position(rng), s.planar ? 0.0f : position(rng), position(rng));
+            if (s.planar) center = glm::round(center);
+            const Vector3 half(std::exp(logSize(rng)) * 0.5f, std::exp(logSize(rng)) * 0.5f,
+                               std::exp(logSize(rng)) * 0.5f);
+            items.push_back({Bounds::FromCenterExtents(center, half), static_cast<uint32_t>(c)});
+        }
+    }
+    return items;
+}
+
+PairFinder::Meets MeetsOf(const Scenario& s) {
+    PairFinder::Meets meets{};
+    for (const auto& [a, b] : s.meets)
+        meets[static_cast<size_t>(a)][static_cast<size_t>(b)] = meets[static_cast<size_t>(b)][static_cast<size_t>(a)] =
+            true;
+    return meets;
+}
+
+PairSet BruteForcePairs(const std::vector<Item>& items, const PairFinder::Meets& meets) {
+    PairSet pairs;
+    for (uint32_t i = 0; i < items.size(); ++i) {
+        for (uint32_t j = i + 1; j < items.size(); ++j) {
+            if (meets[items[i].boxClass][items[j].boxClass] && items[i].bounds.Intersects(items[j].bounds))
+                pairs.insert({i, j});
+        }
+    }
+    return pairs;
+}
+
+// Each scenario sends the finder down one of its ways: box against box, the plain-array grid, or the hashed
+// grid it falls back to when boxes are too sparse or one is huge.
+const Scenario Scenarios[] = {
+    {"a crowd meeting only a few others", {800, 5}, {{0, 1}}, 40, 0.5f, 2.0f, false, false},
+    {"two even crowds and one within itself", {600, 300}, {{0, 1}, {1, 1}}, 25, 0.3f, 3.0f, false, false},
+    {"planar crowds on cell boundaries", {500, 200}, {{0, 1}, {0, 0}}, 20, 1.0f, 1.0f, true, false},
+    {"a sparse sea", {300, 300}, {{0, 1}, {1, 1}}, 5000, 0.5f, 2.0f, false, false},
+    {"a huge box among small ones", {400, 80}, {{0, 1}, {1, 1}}, 30, 0.5f, 2.0f, false, true},
+    {"sizes over six orders", {250, 250}, {{0, 1}, {0, 0}}, 200, 0.01f, 10000.0f, false, false},
+    {"classes that meet nothing", {300, 300}, {}, 10, 0.5f, 2.0f, false, false},
+};
+
+TEST(PairFinder, FindsEveryTouchingPairOfMeetingClassesOnce) {
+    PairFinder finder; // reused across scenarios: its kept buffers must not leak between steps
+    for (const Scenario& s : Scenarios) {
+        SCOPED_TRACE(s.name);
+        const PairFinder::Meets meets = MeetsOf(s);
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
+            std::vector<Item> items = MakeItems(s, seed);
+            if (s.hugeBox) items.push_back({Bounds::FromCenterExtents(Vector3(0.0f), Vector3(1e6f)), 1});
+            finder.Begin();
+            for (uint32_t i = 0; i < items.size(); ++i)
+                finder.Add(i, items[i].bounds, items[i].boxClass);
+            std::vector<engine::BroadPhase::Pair> found;
+            finder.FindPairs(meets, found);
+            PairSet unique;
+            for (const auto& p : found)
+                unique.insert({std::min(p.a, p.b), std::max(p.a, p.b)});
+            EXPECT_EQ(unique.size(), found.size()) << "a pair was reported twice";
+            EXPECT_EQ(unique, BruteForcePairs(items, meets));
+        }
+    }
+}
+
+} // namespace
