@@ -29,5 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Check(content->FindBigFishKind(fish.kind) != nullptr, "big fish name known big fish kinds");
     }
     fuzz::Check(content->world.clawPoolSize > 0 && content->world.healthBarPoolSize > 0, "pools are not empty");
+    for (const game::BlackMarketBoatDataSO& boat : content->blackMarket.boats)
+        fuzz::Check(boat.BoatLevel >= 1, "boat levels start at 1");
     return 0;
 }

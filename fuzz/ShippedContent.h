@@ -2,8 +2,8 @@
 
 // Shared by the fuzz targets that stand an input in for one content file: the first byte of an
 // input picks the file ('0' levels-exp, '1' price-table, '2' currencies, '3' fish, '4' world,
-// '5' helpers; any byte works, taken modulo 6) and the rest replaces it, while the other files are
-// the shipped ones.
+// '5' helpers, '6' black-market; any byte works, taken modulo 7) and the rest replaces it, while
+// the other files are the shipped ones.
 
 #include "fuzz/FuzzSupport.h"
 #include "game/world/ContentFiles.h"
@@ -20,12 +20,13 @@ struct ContentFile {
     std::string game::ContentTexts::*text;
 };
 
-inline constexpr std::array<ContentFile, 6> ContentFiles = {{{"levels-exp.json", &game::ContentTexts::levelsExp},
+inline constexpr std::array<ContentFile, 7> ContentFiles = {{{"levels-exp.json", &game::ContentTexts::levelsExp},
                                                              {"price-table.json", &game::ContentTexts::priceTable},
                                                              {"currencies.json", &game::ContentTexts::currencies},
                                                              {"fish.json", &game::ContentTexts::fish},
                                                              {"world.json", &game::ContentTexts::world},
-                                                             {"helpers.json", &game::ContentTexts::helpers}}};
+                                                             {"helpers.json", &game::ContentTexts::helpers},
+                                                             {"black-market.json", &game::ContentTexts::blackMarket}}};
 
 /// The shipped content, read once; it must itself be accepted, or every refusal means nothing.
 inline const game::ContentTexts& ShippedTexts() {

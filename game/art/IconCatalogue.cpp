@@ -117,6 +117,18 @@ engine::VectorSprite Settings() {
     return p.Take();
 }
 
+// A submarine seen from the side: hull, tower, window and propeller; boat levels differ by colour.
+engine::VectorSprite Boat(Color hull) {
+    SpritePainter p;
+    p.Polygon({{0.06f, 0.5f}, {0.12f, 0.36f}, {0.12f, 0.64f}}, Shaded(hull, 0.6f)) // propeller
+        .Ellipse({0.52f, 0.42f}, {0.4f, 0.17f}, Shaded(hull, 0.7f))
+        .Ellipse({0.52f, 0.45f}, {0.38f, 0.15f}, hull)
+        .Polygon({{0.44f, 0.56f}, {0.66f, 0.56f}, {0.62f, 0.74f}, {0.48f, 0.74f}}, Shaded(hull, 0.85f)) // tower
+        .Circle({0.74f, 0.46f}, 0.06f, Color(0.75f, 0.93f, 1.0f))
+        .Ellipse({0.4f, 0.52f}, {0.16f, 0.035f}, Shine, 16);
+    return p.Take();
+}
+
 struct Icon {
     const char* name;
     engine::VectorSprite (*paint)();
@@ -135,6 +147,10 @@ constexpr Icon Icons[] = {
     {"icon_shell_orange", [] { return Shell(Color(1.0f, 0.58f, 0.18f)); }},
     {"icon_shell_black", [] { return Shell(Color(0.3f, 0.3f, 0.36f)); }},
     {"icon_settings", Settings},
+    {"boat_level_1", [] { return Boat(Color(0.95f, 0.8f, 0.2f)); }},
+    {"boat_level_2", [] { return Boat(Color(0.95f, 0.5f, 0.2f)); }},
+    {"boat_level_3", [] { return Boat(Color(0.3f, 0.75f, 0.45f)); }},
+    {"boat_level_4", [] { return Boat(Color(0.55f, 0.45f, 0.95f)); }},
 };
 
 } // namespace

@@ -10,7 +10,8 @@ namespace game::art {
 
 /// The game's pictures for Image::sprite: one icon per currency kind, "icon_exp", "icon_coin",
 /// "icon_gem", "icon_pearl_big", "icon_pearl_small" and "icon_shell_purple", "_green", "_white",
-/// "_red", "_orange", "_black", and the interface's own, "icon_settings".
+/// "_red", "_orange", "_black", the interface's own, "icon_settings", and the boat of each level
+/// the black market sells, "boat_level_1" to "boat_level_4".
 engine::SpriteLibrary BuildSpriteLibrary();
 
 /// True when BuildSpriteLibrary has a picture called `name`; content may name only these as icons.

@@ -5,6 +5,7 @@
 #include "game/managers/SaveGameManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/BaseShopUIController.h"
+#include "game/ui/BlackMarketUIController.h"
 
 #include <limits>
 
@@ -57,6 +58,7 @@ void StatsManager::Awake() {
     if (SaveGameManager* saves = SaveGameManager::Instance()) _playerStatsData = saves->Load();
     _playerStatsData.SetMaxExp(ExpGoal(_levelsExpSO, _playerStatsData.AccountLevel()));
 
+    if (_blackMarket != nullptr) _blackMarket->TryToUpgradeBoatAction.Add(this, &StatsManager::OnTryToUpgradeBoat);
     for (BaseShopUIController* shop : _shopUIControllers) {
         if (shop != nullptr) shop->TryToPurchaseAction.Add(this, &StatsManager::OnTryToPurchaseUpdate);
     }
@@ -178,6 +180,7 @@ void StatsManager::OnDisable() {
 }
 
 void StatsManager::OnDestroy() {
+    if (_blackMarket != nullptr) _blackMarket->TryToUpgradeBoatAction.Remove(this, &StatsManager::OnTryToUpgradeBoat);
     for (BaseShopUIController* shop : _shopUIControllers) {
         if (shop != nullptr) shop->TryToPurchaseAction.Remove(this, &StatsManager::OnTryToPurchaseUpdate);
     }

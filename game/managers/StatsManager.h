@@ -17,6 +17,7 @@
 namespace game {
 
 class BaseShopUIController;
+class BlackMarketUIController;
 
 /// Owner of the live progress record. Every change of currencies, experience, levels or upgrades
 /// goes through it; each saves the record and raises the events below.
@@ -40,6 +41,9 @@ public:
     /// The shop screens whose buy requests it handles and which it redraws after every bought
     /// upgrade, in order; set before set-up.
     void SetShopUIControllers(std::vector<BaseShopUIController*> shops) { _shopUIControllers = std::move(shops); }
+
+    /// The black market whose boat-upgrade requests it handles; set before set-up (may be null).
+    void SetBlackMarket(BlackMarketUIController* blackMarket) { _blackMarket = blackMarket; }
 
     /// The live record. Read it; change it only through the operations below.
     const PlayerStatsData& GetStatsData() const { return _playerStatsData; }
@@ -69,6 +73,7 @@ public:
 private:
     void SaveRecord();
 
+    BlackMarketUIController* _blackMarket = nullptr;
     std::vector<BaseShopUIController*> _shopUIControllers;
     const LevelsExpSO* _levelsExpSO = nullptr;
     std::string _jsonFile;

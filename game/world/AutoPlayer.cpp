@@ -111,10 +111,16 @@ engine::Vector2 AutoPlayer::SteerTo(engine::Vector3 target) const {
 void AutoPlayer::LateUpdate() {
     if (_world == nullptr || _world->submarine == nullptr || _world->joystick == nullptr) return;
     if (_spending && _shopper.IsBusy()) {
-        // A player lifts the thumb off the stick to tap a screen.
-        _finger.Move(*_world->joystick, engine::Vector2(0.0f));
+        // The finger first, so that a tap the shopper makes this frame is what the screen gets.
+        if (const std::optional<engine::Vector3> station = _shopper.Destination()) {
+            _target = *station;
+            _finger.Move(*_world->joystick, SteerTo(_target) * StickReach);
+        } else {
+            // A player lifts the thumb off the stick to tap a screen.
+            _finger.Move(*_world->joystick, engine::Vector2(0.0f));
+        }
         _shopper.Update();
-        return;
+        if (_shopper.IsBusy()) return;
     }
     const int32_t load = _world->cargo->GetCurrentCargo();
     const int32_t room = _capacity - load;

@@ -6,6 +6,7 @@
 #include "game/enums/AreaObjectEnum.h"
 #include "game/enums/CurrencyEnum.h"
 #include "game/enums/EnumNames.h"
+#include "game/enums/ModifiersEnum.h"
 #include "game/utils/JsonFields.h"
 #include "game/world/ContentFiles.h"
 #include "game/world/LevelsExpReader.h"
@@ -21,6 +22,7 @@ constexpr const char* CurrenciesFile = "currencies.json";
 constexpr const char* FishFile = "fish.json";
 constexpr const char* WorldFile = "world.json";
 constexpr const char* HelpersFile = "helpers.json";
+constexpr const char* BlackMarketFile = "black-market.json";
 
 // What the game is built to hold; each is far beyond what a playable sea needs, and near none a
 // start takes long or memory runs out.
@@ -29,6 +31,9 @@ constexpr int32_t MaxHealthBarPoolSize = 1024;
 constexpr int32_t MaxFishInTheSea = 100000;
 constexpr int32_t MaxOpenLevel = 10000; // the camera switch keeps one entry per wall level
 constexpr float MaxFloorSize = 4000.0f; // the navigation mesh takes seconds to build at this size
+// The extra upgrades have formulas up to this boat level; a boat beyond it would lose them.
+constexpr int32_t MaxBoatLevel = 4;
+constexpr int32_t MaxModifierCap = 100000;
 
 engine::Vector3 Vector3Of(const Json& object, std::string_view key, const std::string& path) {
     const Json& value = Array(object, key, path);
@@ -304,6 +309,63 @@ void ConvertCatcherStation(const Json& root, WorldLayoutContent& world) {
     world.catcherStation = std::move(content);
 }
 
+SpendingPlaceContent PlaceOf(const Json& object, const std::string& path) {
+    return {Vector3Of(object, "Position", path), PositiveFloat(object, "TriggerRadius", path)};
+}
+
+// The optional black market of world.json.
+void ConvertSpendingPlaces(const Json& root, WorldLayoutContent& world) {
+    if (root.contains("BlackMarket")) world.blackMarket = PlaceOf(Object(root, "BlackMarket", ""), "BlackMarket");
+}
+
+bool IsExtraUpgrade(ModifiersEnum type) {
+    return type >= ModifiersEnum::Extra_Speed && type <= ModifiersEnum::Extra_Catching_Radius;
+}
+
+// black-market.json: the boat upgrade by boat level and the caps of the extra upgrades.
+void ConvertBlackMarket(const Json& root, BlackMarketContent& market) {
+    const Json& boats = Array(root, "Boats", "");
+    for (size_t i = 0; i < boats.size(); ++i) {
+        const std::string path = Element("Boats", i);
+        BlackMarketBoatDataSO boat;
+        // The entry of a level prices the way up from it, so the last level has none.
+        boat.BoatLevel = Int32InRange(boats[i], "BoatLevel", path, 1, MaxBoatLevel - 1);
+        for (const BlackMarketBoatDataSO& earlier : market.boats) {
+            if (earlier.BoatLevel == boat.BoatLevel)
+                throw JsonFieldError{Member(path, "BoatLevel"), "a boat level not listed before"};
+        }
+        boat.SoftPrice = UInt64(boats[i], "SoftPrice", path);
+        boat.SecondaryBigPrice = UInt64(boats[i], "SecondaryBigPrice", path);
+        boat.BoatSprite = String(boats[i], "BoatSprite", path);
+        if (!art::HasSprite(boat.BoatSprite))
+            throw JsonFieldError{Member(path, "BoatSprite"), "a picture the game has (not '" + boat.BoatSprite + "')"};
+        market.boats.push_back(std::move(boat));
+    }
+    const Json& caps = Array(root, "MaxLevels", "");
+    for (size_t i = 0; i < caps.size(); ++i) {
+        const std::string path = Element("MaxLevels", i);
+        BlackMarketMaxLevelSO asset;
+        asset.Type = EnumOf<ModifiersEnum>(caps[i], "Type", path, "an upgrade");
+        if (!IsExtraUpgrade(asset.Type))
+            throw JsonFieldError{Member(path, "Type"), "an extra upgrade, Extra_Speed to Extra_Catching_Radius"};
+        for (const BlackMarketMaxLevelSO& earlier : market.maxLevels) {
+            if (earlier.Type == asset.Type) throw JsonFieldError{Member(path, "Type"), "an upgrade not listed before"};
+        }
+        const Json& levels = Array(caps[i], "MaxLevels", path);
+        for (size_t k = 0; k < levels.size(); ++k) {
+            const std::string place = Element(Member(path, "MaxLevels"), k);
+            const MaxLvls entry{Int32InRange(levels[k], "BoatLevel", place, 1, MaxBoatLevel),
+                                Int32InRange(levels[k], "ModifierMaxLevel", place, 0, MaxModifierCap)};
+            for (const MaxLvls& earlier : asset.MaxLevels) {
+                if (earlier.BoatLevel == entry.BoatLevel)
+                    throw JsonFieldError{Member(place, "BoatLevel"), "a boat level not listed before"};
+            }
+            asset.MaxLevels.push_back(entry);
+        }
+        market.maxLevels.push_back(std::move(asset));
+    }
+}
+
 HelperBoatContent HelperBoatOf(const Json& root, const char* key) {
     const Json& boat = Object(root, key, "");
     HelperBoatContent content;
@@ -360,11 +422,14 @@ std::optional<GameContent> ReadGameContent(const ContentTexts& texts, std::strin
                   [&](const Json& root) {
                       ConvertWorld(root, content);
                       ConvertCatcherStation(root, content.world);
+                      ConvertSpendingPlaces(root, content.world);
                   }) ||
         !ReadPart(texts.helpers, HelpersFile, error, [&](const Json& root) {
             content.runner = HelperBoatOf(root, "Runner");
             content.catcher = HelperBoatOf(root, "Catcher");
-        })) {
+        }) ||
+        !ReadPart(texts.blackMarket, BlackMarketFile, error,
+                  [&](const Json& root) { ConvertBlackMarket(root, content.blackMarket); })) {
         return std::nullopt;
     }
     return content;
@@ -374,7 +439,8 @@ std::optional<GameContent> LoadGameContent(const std::filesystem::path& dir, std
     ContentTexts texts;
     const std::pair<std::string*, const char*> files[] = {
         {&texts.levelsExp, LevelsExpFile}, {&texts.priceTable, PriceTableFile}, {&texts.currencies, CurrenciesFile},
-        {&texts.fish, FishFile},           {&texts.world, WorldFile},           {&texts.helpers, HelpersFile}};
+        {&texts.fish, FishFile},           {&texts.world, WorldFile},           {&texts.helpers, HelpersFile},
+        {&texts.blackMarket, BlackMarketFile}};
     for (const auto& [text, name] : files) {
         std::optional<std::string> read = ReadTextFile(dir / name, error);
         if (!read) return std::nullopt;

@@ -14,7 +14,7 @@ std::optional<GameContent> LoadGameContent(const std::filesystem::path& dir, std
 
 /// The same checks on texts already read; messages name the files they came from (for tests and fuzzing).
 struct ContentTexts {
-    std::string levelsExp, priceTable, currencies, fish, world, helpers;
+    std::string levelsExp, priceTable, currencies, fish, world, helpers, blackMarket;
 };
 std::optional<GameContent> ReadGameContent(const ContentTexts& texts, std::string& error);
 

@@ -8,6 +8,8 @@
 #include "game/data-assets/FishAreaSO.h"
 #include "game/data-assets/LevelsExpSO.h"
 #include "game/ui/ExtraLevelPriceData.h"
+#include "game/data-assets/BlackMarketBoatDataSO.h"
+#include "game/data-assets/BlackMarketMaxLevelSO.h"
 
 #include <memory>
 #include <optional>
@@ -91,6 +93,19 @@ struct CatcherStationContent {
     std::vector<engine::Vector3> fishingSpots;
 };
 
+/// A place in the sea that opens a screen when the submarine swims in.
+struct SpendingPlaceContent {
+    engine::Vector3 position{0.0f};
+    float triggerRadius = 5.0f; ///< scene units
+};
+
+/// What the black market sells: the boat upgrade's prices and pictures by boat level, and the caps
+/// of every extra upgrade it sells, per boat level.
+struct BlackMarketContent {
+    std::vector<BlackMarketBoatDataSO> boats;
+    std::vector<BlackMarketMaxLevelSO> maxLevels;
+};
+
 /// A kind of helper boat: its data asset (Speed in units a second, AreaRadius as its search
 /// distance), the radius of its trigger volume and its look.
 struct HelperBoatContent {
@@ -118,6 +133,7 @@ struct WorldLayoutContent {
     std::vector<WallContent> walls;
     std::vector<AreaContent> areas; ///< empty: one plain floor under the whole sea
     std::optional<CatcherStationContent> catcherStation; ///< none: no catcher boats in this sea
+    std::optional<SpendingPlaceContent> blackMarket;     ///< none: no black market in this sea
 };
 
 /// The words the displays show at moments of play.
@@ -139,6 +155,7 @@ struct GameContent {
     HelperBoatContent runner;  ///< the cargo runners
     HelperBoatContent catcher; ///< the catcher boats
     HudTextsContent texts;
+    BlackMarketContent blackMarket;
 
     const FishKindContent* FindFishKind(const std::string& id) const;
     const BigFishKindContent* FindBigFishKind(const std::string& id) const;

@@ -1,13 +1,14 @@
 #include "game/world/ScreenOpener.h"
 
 #include "engine/ui/Button.h"
+#include "game/ui/BlackMarketUIController.h"
 #include "game/ui/BoatsShopUIController.h"
 #include "game/ui/MainUIController.h"
 
 namespace game {
 
 const std::vector<std::string>& OpenableScreenNames() {
-    static const std::vector<std::string> names{"shop", "boats"};
+    static const std::vector<std::string> names{"shop", "boats", "black-market"};
     return names;
 }
 
@@ -16,6 +17,10 @@ bool OpenScreen(const World& world, std::string_view name) {
     if (name == "shop") return spending.mainUI->UpgradesShopButton()->Click();
     if (name == "boats") {
         spending.boatsShop->ActivateShop();
+        return true;
+    }
+    if (name == "black-market" && spending.blackMarket != nullptr) {
+        spending.blackMarket->ActivateShop();
         return true;
     }
     return false;

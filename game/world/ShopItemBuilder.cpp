@@ -12,7 +12,8 @@ namespace {
 
 using widgets::Placement;
 
-constexpr float RowGap = 14.0f;
+constexpr float ItemGap = 14.0f;
+constexpr float Margin = 26.0f;
 const engine::Color RowColor(0.1f, 0.26f, 0.4f, 1.0f);
 const engine::Color BuyColor(0.2f, 0.7f, 0.35f, 1.0f);
 const engine::Color BlockedColor(0.4f, 0.4f, 0.42f, 1.0f);
@@ -20,39 +21,66 @@ const engine::Color BlockColor(0.0f, 0.0f, 0.0f, 0.45f);
 
 } // namespace
 
-Placement ShopRow(int index, float top, float width) {
-    const float y = -top - static_cast<float>(index) * (ShopItemHeight + RowGap);
-    return {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {width, ShopItemHeight}};
+std::string CurrencySprite(const GameContent& content, CurrencyEnum type) {
+    const CurrencySO* icon = content.FindCurrency(type);
+    return icon != nullptr ? icon->CurrencySprite : std::string();
+}
+
+Placement ShopGridPlace(int index, int columns, float top, float width, const ShopItemStyle& style) {
+    const int row = index / columns;
+    const int column = index % columns;
+    const float x = (static_cast<float>(column) - 0.5f * static_cast<float>(columns - 1)) * (width + ItemGap);
+    const float y = -top - static_cast<float>(row) * (style.height + ItemGap);
+    return {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {x, y}, {width, style.height}};
+}
+
+float ShopGridHeight(int count, int columns, const ShopItemStyle& style) {
+    const int rows = (count + columns - 1) / columns;
+    return static_cast<float>(rows) * (style.height + ItemGap);
 }
 
 ShopItemParts BuildShopItemWidgets(engine::Scene& scene, engine::Transform& parent, const std::string& name,
                                    const Placement& placement, const std::string& priceSprite,
-                                   int extraPriceSlots) {
+                                   const ShopItemStyle& style, int extraPriceSlots) {
     ShopItemParts parts;
     engine::Image& row = widgets::Picture(scene, &parent, name, placement, RowColor, "panel");
     parts.root = &row.gameObject();
-    const float textWidth = placement.size.x - 330.0f;
-    parts.descriptionText = &widgets::Label(scene, &row.transform(), "Description",
-                                            {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {28.0f, -14.0f}, {textWidth, 60.0f}},
-                                            "", 38.0f, engine::Color::White(), engine::TextAlignment::Left);
-    parts.levelText = &widgets::Label(scene, &row.transform(), "Level",
-                                      {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {28.0f, -74.0f}, {textWidth, 46.0f}},
-                                      "", 32.0f, engine::Color(0.75f, 0.88f, 1.0f, 1.0f), engine::TextAlignment::Left);
-    const widgets::ButtonParts buy = widgets::PressButton(
-        scene, &row.transform(), "Buy", {{1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-24.0f, 0.0f}, {270.0f, 120.0f}},
-        BuyColor, "", 44.0f);
+    const float width = placement.size.x;
+    const float besideButton = width - style.buttonWidth - 3.0f * Margin;
+    const float descriptionHeight = style.descriptionFont * 1.5f;
+    const float levelHeight = style.levelFont * 1.4f;
+    parts.descriptionText = &widgets::Label(
+        scene, &row.transform(), "Description",
+        {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {Margin, -12.0f},
+         {style.narrow ? width - 2.0f * Margin : besideButton, descriptionHeight}},
+        "", style.descriptionFont, engine::Color::White(), engine::TextAlignment::Left);
+    // A wide row puts the level under the description, a narrow item at its bottom left.
+    const Placement level = style.narrow ? Placement{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {Margin, 14.0f},
+                                                     {besideButton, levelHeight}}
+                                         : Placement{{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f},
+                                                     {Margin, -16.0f - descriptionHeight}, {besideButton, levelHeight}};
+    parts.levelText = &widgets::Label(scene, &row.transform(), "Level", level, "", style.levelFont,
+                                      engine::Color(0.75f, 0.88f, 1.0f, 1.0f), engine::TextAlignment::Left);
+    const Placement button = style.narrow ? Placement{{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-Margin * 0.6f, 12.0f},
+                                                      {style.buttonWidth, style.buttonHeight}}
+                                          : Placement{{1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-Margin, 0.0f},
+                                                      {style.buttonWidth, style.buttonHeight}};
+    const widgets::ButtonParts buy = widgets::PressButton(scene, &row.transform(), "Buy", button, BuyColor, "",
+                                                          style.priceFont);
     // The price sits right of the currency icon inside the button.
-    buy.label->transform().gameObject().GetComponent<engine::RectTransform>()->Set(
-        {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {30.0f, 0.0f}, {-70.0f, 0.0f});
+    const float icon = style.buttonHeight * 0.45f;
+    buy.label->gameObject().GetComponent<engine::RectTransform>()->Set({0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f},
+                                                                        {icon * 0.6f, 0.0f}, {-icon * 1.4f, 0.0f});
     widgets::Picture(scene, &buy.face->transform(), "Price icon",
-                     Placement::At({0.0f, 0.5f}, {44.0f, 0.0f}, {52.0f, 52.0f}), engine::Color::White(), priceSprite);
+                     Placement::At({0.0f, 0.5f}, {icon * 0.85f, 0.0f}, {icon, icon}), engine::Color::White(),
+                     priceSprite);
     parts.costText = buy.label;
     parts.purchaseButton = buy.button;
     parts.buttonImage = buy.face;
     if (extraPriceSlots > 0) {
         engine::RectTransform& area =
             widgets::Rect(scene, &row.transform(), "Extra prices",
-                          {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {28.0f, 12.0f}, {textWidth, 50.0f}});
+                          {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {Margin, 12.0f}, {besideButton, 50.0f}});
         for (int i = 0; i < extraPriceSlots; ++i) {
             const float x = static_cast<float>(i) * 190.0f;
             parts.extraSlots.push_back(widgets::CurrencyRow(

@@ -2,6 +2,7 @@
 
 #include "game/enums/ModifiersEnum.h"
 #include "game/ui/HealthBarCurrencyTexts.h"
+#include "game/world/ContentRecords.h"
 #include "game/world/Widgets.h"
 
 #include <string>
@@ -34,20 +35,44 @@ struct ShopItemParts {
     std::vector<HealthBarCurrencyTexts> extraSlots; ///< along the row's bottom, hidden at first
 };
 
-/// Height of an item row, canvas units.
-inline constexpr float ShopItemHeight = 190.0f;
+/// What one item sells and the name it shows.
+struct ShopItemSpec {
+    ModifiersEnum type;
+    const char* description;
+};
 
-/// An item row of `placement` under `parent`; `priceSprite` is the icon beside the price. With
-/// `extraPriceSlots` above 0 the row also gets that many currency slots for extra prices.
+/// The picture of a currency's icon in the content, or none.
+std::string CurrencySprite(const GameContent& content, CurrencyEnum type);
+
+/// Sizes of an item's parts, canvas units.
+struct ShopItemStyle {
+    float height = 190.0f;
+    float buttonWidth = 270.0f;
+    float buttonHeight = 120.0f;
+    float descriptionFont = 38.0f;
+    float levelFont = 32.0f;
+    float priceFont = 44.0f;
+    bool narrow = false; ///< the description spans the item, the level and the button share the bottom
+};
+/// A wide row of a one-column list.
+inline constexpr ShopItemStyle RowStyle{};
+/// A cell of a two-column grid.
+inline constexpr ShopItemStyle CellStyle{150.0f, 190.0f, 76.0f, 30.0f, 28.0f, 34.0f, true};
+
+/// An item of `placement` under `parent`, laid out by `style`; `priceSprite` is the icon beside the
+/// price. With `extraPriceSlots` above 0 it also gets that many currency slots for extra prices.
 ShopItemParts BuildShopItemWidgets(engine::Scene& scene, engine::Transform& parent, const std::string& name,
                                    const widgets::Placement& placement, const std::string& priceSprite,
-                                   int extraPriceSlots = 0);
+                                   const ShopItemStyle& style = RowStyle, int extraPriceSlots = 0);
 
 /// Hands the widgets to `item`, which sells `type` under the name `description`.
 void WireShopItem(BaseShopItemModel& item, const ShopItemParts& parts, ModifiersEnum type,
                   const std::string& description);
 
-/// The placement of row `index` of a column of rows starting `top` units below the parent's top.
-widgets::Placement ShopRow(int index, float top, float width);
+/// The placement of item `index` of a grid of `columns` items of `width` and the style's height,
+/// filled row by row from `top` units below the parent's top, centred across it.
+widgets::Placement ShopGridPlace(int index, int columns, float top, float width, const ShopItemStyle& style);
+/// The height a grid of `count` items in `columns` takes.
+float ShopGridHeight(int count, int columns, const ShopItemStyle& style);
 
 } // namespace game

@@ -1,15 +1,21 @@
 #include "game/world/SpendingBuilder.h"
 
 #include "game/managers/StatsManager.h"
+#include "game/ui/BlackMarketUIController.h"
 #include "game/ui/BoatsShopUIController.h"
 #include "game/ui/MainShopUIController.h"
+#include "game/world/BlackMarketBuilder.h"
 #include "game/world/UpgradeShopsBuilder.h"
 
 namespace game {
 
 void BuildSpending(engine::Scene& scene, const GameContent& content, World& world) {
     BuildUpgradeShops(scene, content, world);
-    world.stats->SetShopUIControllers({world.spending.mainShop, world.spending.boatsShop});
+    BuildBlackMarket(scene, content, world);
+    std::vector<BaseShopUIController*> shops{world.spending.mainShop, world.spending.boatsShop};
+    if (world.spending.blackMarket != nullptr) shops.push_back(world.spending.blackMarket);
+    world.stats->SetShopUIControllers(std::move(shops));
+    world.stats->SetBlackMarket(world.spending.blackMarket);
 }
 
 } // namespace game

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class Transform;
 } // namespace engine
 
 namespace game {
 
+class BlackMarketUIController;
 class BoatsShopUIController;
 class MainShopUIController;
 class MainUIController;
 class TopCurrencyUIController;
+class UpgradeStationController;
 
 /// The parts of the world where currencies are seen and spent: the main HUD and the shops.
 struct SpendingWorld {
@@ -18,6 +22,9 @@ struct SpendingWorld {
     engine::Transform* softIcon = nullptr; ///< the Soft icon of the top row, where delivered coins fly
     MainShopUIController* mainShop = nullptr;
     BoatsShopUIController* boatsShop = nullptr;
+    BlackMarketUIController* blackMarket = nullptr; ///< null in a sea without one
+    UpgradeStationController* blackMarketStation = nullptr;
+    engine::Vector3 blackMarketPosition{0.0f};
 };
 
 } // namespace game

@@ -22,46 +22,35 @@ constexpr float PanelWidth = 1000.0f;
 constexpr float RowWidth = 940.0f;
 constexpr int ExtraPriceSlots = 3;
 
-struct ItemSpec {
-    ModifiersEnum type;
-    const char* description;
-};
-
-constexpr ItemSpec MainShopItems[] = {
+constexpr ShopItemSpec MainShopItems[] = {
     {ModifiersEnum::Catching_Speed, "Catching speed"}, {ModifiersEnum::Capacity, "Capacity"},
     {ModifiersEnum::Catching_Rods, "Claws"},           {ModifiersEnum::Speed, "Speed"},
     {ModifiersEnum::Catching_Radius, "Catching radius"}, {ModifiersEnum::Hp, "Health"},
     {ModifiersEnum::Delivers, "Runner boats"},         {ModifiersEnum::Delivers_Capacity, "Runner cargo"},
 };
 
-constexpr ItemSpec BoatsShopItems[] = {
+constexpr ShopItemSpec BoatsShopItems[] = {
     {ModifiersEnum::Catchers, "Catcher boats"},
     {ModifiersEnum::Catchers_Catching_Speed, "Catcher speed"},
 };
 
-std::string SpriteOf(const GameContent& content, CurrencyEnum type) {
-    for (const CurrencySO& icon : content.currencies) {
-        if (icon.Type == type) return icon.CurrencySprite;
-    }
-    return {};
-}
-
 float PanelHeight(size_t rows) {
-    return ScreenContentTop + ScreenContentBottom + static_cast<float>(rows) * (ShopItemHeight + 14.0f);
+    return ScreenContentTop + ScreenContentBottom + ShopGridHeight(static_cast<int>(rows), 1, RowStyle);
 }
 
 template <class Item>
 std::vector<BaseShopItemModel*> BuildItems(engine::Scene& scene, engine::RectTransform& panel,
-                                           const GameContent& content, std::span<const ItemSpec> specs) {
+                                           const GameContent& content, std::span<const ShopItemSpec> specs) {
     std::vector<BaseShopItemModel*> items;
-    const std::string soft = SpriteOf(content, CurrencyEnum::Soft);
+    const std::string soft = CurrencySprite(content, CurrencyEnum::Soft);
     std::vector<const CurrencySO*> icons;
     for (const CurrencySO& icon : content.currencies) icons.push_back(&icon);
     for (size_t i = 0; i < specs.size(); ++i) {
         constexpr bool withExtras = std::is_same_v<Item, ShopItemModel>;
         ShopItemParts parts =
             BuildShopItemWidgets(scene, panel.transform(), specs[i].description,
-                                 ShopRow(static_cast<int>(i), ScreenContentTop, RowWidth), soft, withExtras ? ExtraPriceSlots : 0);
+                                 ShopGridPlace(static_cast<int>(i), 1, ScreenContentTop, RowWidth, RowStyle), soft,
+                                 RowStyle, withExtras ? ExtraPriceSlots : 0);
         auto& item = parts.root->AddComponent<Item>();
         WireShopItem(item, parts, specs[i].type, specs[i].description);
         if constexpr (withExtras) {

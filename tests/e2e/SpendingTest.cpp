@@ -1,9 +1,12 @@
 // Spending in the shipped world, through taps on the screens as a player makes them.
 
+#include "engine/render/Animator.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/controllers/SubmarineController.h"
+#include "game/controllers/UpgradeStationController.h"
+#include "game/ui/BlackMarketUIController.h"
 #include "game/ui/BaseShopItemModel.h"
 #include "game/ui/MainShopUIController.h"
 #include "game/ui/MainUIController.h"
@@ -74,7 +77,8 @@ TEST_F(Spending, ABoughtCapacityGrowsTheHoldAndTheHudFollows) {
 }
 
 TEST_F(Spending, BoughtSpeedLevelsSpeedTheSubmarineUp) {
-    Teleport({0.0f, 0.0f, -20.0f});
+    // A lane clear of the stations and farms.
+    Teleport({-10.0f, 0.0f, 40.0f});
     const float slow = DistanceInSeconds(2.0f);
     // Levels 5 and on also ask purple shells.
     world.stats->AddCurrency({{CurrencyEnum::Soft, 10000}, {CurrencyEnum::Extra_Purple, 100}});
@@ -82,7 +86,7 @@ TEST_F(Spending, BoughtSpeedLevelsSpeedTheSubmarineUp) {
     for (int i = 0; i < 8; ++i) ASSERT_TRUE(Tap(*MainShopItem(ModifiersEnum::Speed).PurchaseButton()));
     ASSERT_EQ(Level(ModifiersEnum::Speed), 9);
     ASSERT_TRUE(Tap(*world.spending.mainShop->CloseButton()));
-    Teleport({0.0f, 0.0f, -20.0f});
+    Teleport({-10.0f, 0.0f, 40.0f});
     const float fast = DistanceInSeconds(2.0f);
     EXPECT_GT(fast, slow * 1.1f);
 }
@@ -113,6 +117,27 @@ TEST_F(Spending, PressesOnTheHudAndTheShopDoNotSteer) {
     EXPECT_GT(world.joystick->Horizontal(), 0.9f) << "closed, the stick steers again";
 }
 
+
+TEST_F(Spending, TheBlackMarketOpensOnArrivalAndSellsTheBoatOnlyAtEveryCap) {
+    game::BlackMarketUIController& market = *world.spending.blackMarket;
+    const auto* animator = world.spending.blackMarketStation->GetComponent<engine::Animator>();
+    world.stats->AddCurrency({{CurrencyEnum::Soft, 100000}, {CurrencyEnum::Secondary_Big, 1000}});
+    ASSERT_TRUE(DriveTo(world.spending.blackMarketPosition, 1.0f, 30.0f));
+    ASSERT_TRUE(PlayUntil([&] { return market.IsOpen(); }, 1.0f)) << "arriving opens the screen";
+    EXPECT_EQ(animator->TriggerCount(world.spending.blackMarketStation->EnterTrigger), 1);
+
+    EXPECT_FALSE(Tap(*market.UpgradeBoatButton())) << "the cover takes the press before the caps";
+    EXPECT_EQ(world.stats->GetStatsData().BoatLevel(), 1);
+    for (game::BaseShopItemModel* item : market.ShopModels()) {
+        while (!item->IsBlocked()) ASSERT_TRUE(Tap(*item->PurchaseButton()));
+        EXPECT_EQ(Level(item->ModelType()), 4) << "three levels at boat level 1";
+    }
+    EXPECT_TRUE(market.IsBoatUpgradeOpen());
+    ASSERT_TRUE(Tap(*market.UpgradeBoatButton()));
+    EXPECT_EQ(world.stats->GetStatsData().BoatLevel(), 2);
+    EXPECT_FALSE(market.IsBoatUpgradeOpen()) << "the new boat level brings new caps";
+    EXPECT_FALSE(market.ShopModels().front()->IsBlocked());
+}
 
 // Total of every upgrade level of a record.
 int64_t LevelSum(const game::PlayerStatsData& data) {

@@ -18,6 +18,7 @@ const game::ContentTexts& ShippedTexts() {
         read.fish = game::ReadTextFile(dir / "fish.json", error).value_or("");
         read.world = game::ReadTextFile(dir / "world.json", error).value_or("");
         read.helpers = game::ReadTextFile(dir / "helpers.json", error).value_or("");
+        read.blackMarket = game::ReadTextFile(dir / "black-market.json", error).value_or("");
         return read;
     }();
     return texts;
@@ -93,13 +94,29 @@ TEST(ContentReader, BrokenContentNamesFilePlaceAndExpectation) {
         {"currencies", R"("icon_gem")", R"("gem.png")", "currencies.json: Currencies[2].CurrencySprite: expected an icon the game has (not 'gem.png')"},
         {"currencies", R"("Type": "Soft")", R"("Type": "Gold")",
          "currencies.json: Currencies[1].Type: expected a currency name (not 'Gold')"},
+        {"world", R"("BlackMarket": {"Position": [48, 0, -18], "TriggerRadius": 5})",
+         R"("BlackMarket": {"Position": [48, 0, -18], "TriggerRadius": 0})",
+         "world.json: BlackMarket.TriggerRadius: expected a number above 0"},
+        {"black-market", R"({"BoatLevel": 3,)", R"({"BoatLevel": 4,)",
+         "black-market.json: Boats[2].BoatLevel: expected an integer from 1 to 3"},
+        {"black-market", R"({"BoatLevel": 2,)", R"({"BoatLevel": 1,)",
+         "black-market.json: Boats[1].BoatLevel: expected a boat level not listed before"},
+        {"black-market", R"("boat_level_2")", R"("boat.png")",
+         "black-market.json: Boats[1].BoatSprite: expected a picture the game has (not 'boat.png')"},
+        {"black-market", R"("Type": "Extra_Capacity")", R"("Type": "Capacity")",
+         "black-market.json: MaxLevels[1].Type: expected an extra upgrade, Extra_Speed to Extra_Catching_Radius"},
+        {"black-market", R"("Type": "Extra_Capacity")", R"("Type": "Extra_Speed")",
+         "black-market.json: MaxLevels[1].Type: expected an upgrade not listed before"},
+        {"black-market", R"({"BoatLevel": 1, "ModifierMaxLevel": 3})", R"({"BoatLevel": 1, "ModifierMaxLevel": -1})",
+         "black-market.json: MaxLevels[0].MaxLevels[0].ModifierMaxLevel: expected an integer from 0 to 100000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
         game::ContentTexts texts = ShippedTexts();
-        std::string& text = std::string(c.file) == "fish"    ? texts.fish
-                            : std::string(c.file) == "world" ? texts.world
-                                                             : texts.currencies;
+        std::string& text = std::string(c.file) == "fish"           ? texts.fish
+                            : std::string(c.file) == "world"        ? texts.world
+                            : std::string(c.file) == "black-market" ? texts.blackMarket
+                                                                    : texts.currencies;
         text = Replaced(text, c.from, c.to);
         std::string error;
         EXPECT_FALSE(game::ReadGameContent(texts, error).has_value());
