@@ -110,6 +110,7 @@ engine::Vector2 AutoPlayer::SteerTo(engine::Vector3 target) const {
 
 void AutoPlayer::LateUpdate() {
     if (_world == nullptr || _world->submarine == nullptr || _world->joystick == nullptr) return;
+    if (_spending) _shopper.Watch(time().deltaTime);
     if (_spending && _shopper.IsBusy()) {
         // The finger first, so that a tap the shopper makes this frame is what the screen gets.
         if (const std::optional<engine::Vector3> station = _shopper.Destination()) {

@@ -18,6 +18,8 @@ namespace {
 constexpr int32_t PatienceFrames = 30;
 // A station not reached in this many frames (the way may be walled off) is given up on.
 constexpr int32_t TravelFrames = 60 * 40;
+// Without deliveries of its own (runner boats take the hold home) a round comes this often.
+constexpr float RoundSeconds = 30.0f;
 // A screen is closed after this many buy taps, whatever is still affordable: a tap that lands
 // nowhere must not keep the round going for good.
 constexpr int32_t MaxPurchasesPerStop = 200;
@@ -62,6 +64,16 @@ bool AutoShopper::IsBoatAffordable() const {
     const PlayerStatsData& data = _world->stats->GetStatsData();
     return data.CurrencyAmount(CurrencyEnum::Soft) >= market->BoatSoftPrice() &&
            data.CurrencyAmount(CurrencyEnum::Secondary_Big) >= market->BoatSecondaryPrice();
+}
+
+void AutoShopper::Watch(float dtSeconds) {
+    if (_world == nullptr || _world->stats == nullptr || _world->spending.mainShop == nullptr) return;
+    _secondsSinceRound += dtSeconds;
+    if (_secondsSinceRound < RoundSeconds || IsBusy()) return;
+    _secondsSinceRound = 0.0f;
+    bool worth = NextErrand().has_value();
+    for (const BaseShopItemModel* item : _world->spending.mainShop->ShopModels()) worth = worth || IsAffordable(*item);
+    _shopDue = worth;
 }
 
 BaseShopUIController* AutoShopper::OpenScreen() const {

@@ -17,7 +17,8 @@ class BaseShopItemModel;
 class BaseShopUIController;
 
 /// How the autoplayer spends, through taps on the screens' buttons as a player would: after each
-/// delivery it opens the upgrade shop from the HUD, buys what it can afford, cheapest first, and
+/// delivery (and, while runner boats do the delivering, every half minute when something is
+/// affordable) it opens the upgrade shop from the HUD, buys what it can afford, cheapest first, and
 /// closes it; then, when something there is affordable, it swims to the black market and buys
 /// there too (extra upgrades, then the boat once every cap is reached). Once the boat upgrade
 /// waits only for Soft, the upgrade shop spends only what leaves its price.
@@ -26,7 +27,12 @@ public:
     void SetWorld(const World* world) { _world = world; }
 
     /// A delivery was made: a round of shopping is due.
-    void OnDelivered() { _shopDue = true; }
+    void OnDelivered() {
+        _shopDue = true;
+        _secondsSinceRound = 0.0f;
+    }
+    /// Call every frame with its game time: now and then a round is due without a delivery.
+    void Watch(float dtSeconds);
     /// True while it shops: it swims to a station or works a screen (one it opened, or one that
     /// opened as the submarine passed its station), and does not fish meanwhile.
     bool IsBusy() const { return _stage != Stage::Idle || _shopDue || !_errandsDone || OpenScreen() != nullptr; }
@@ -69,6 +75,7 @@ private:
     bool _errandsDone = true; ///< the errands of this round have been looked at
     int32_t _framesInStage = 0;
     int32_t _purchases = 0; ///< taps on buy buttons at the current stop
+    float _secondsSinceRound = 0.0f;
 };
 
 } // namespace game
