@@ -1,6 +1,7 @@
 #include "engine/backend/AudioDevice.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/backend/AlsaQuiet.h"
 #include "engine/backend/SoftwareMixer.h"
 #include "engine/core/Scene.h"
 
@@ -31,6 +32,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(const ClipLibrary& clips, std::st
     want.callback = &AudioDevice::Callback;
     want.userdata = device.get();
 
+    QuietAlsaMessages();
     // The real driver first; without one (no sound server, a container) SDL's dummy driver, which
     // consumes the mix in time and plays nothing.
     for (bool dummy : {false, true}) {
@@ -55,6 +57,10 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(const ClipLibrary& clips, std::st
 AudioDevice::~AudioDevice() {
     if (_device != 0) SDL_CloseAudioDevice(_device);
     if (_startedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::SetPaused(bool paused) {
+    if (_device != 0) SDL_PauseAudioDevice(_device, paused ? 1 : 0);
 }
 
 void AudioDevice::Callback(void* self, unsigned char* stream, int bytes) {

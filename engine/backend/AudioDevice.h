@@ -22,6 +22,8 @@ public:
 
     /// Hands the voices of AudioSystem::Of(scene) with their mixer gains to the mixer.
     void Update(Scene& scene);
+    /// Holds the sound where it is (true) or lets it go on (false).
+    void SetPaused(bool paused);
     /// True when samples go to a real or dummy device (false: silent).
     bool HasOutput() const { return _device != 0; }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/CameraSystem.h"
+#include "engine/render/RenderSettings.h"
 
 #include <SDL.h>
 
@@ -57,6 +58,11 @@ bool GameWindow::Frame(Scene& scene, float dt, const TickFunction& tick) {
     scene.screen.width = mapping.pixelWidth;
     scene.screen.height = mapping.pixelHeight;
     bool running = _input->Pump(scene, mapping);
+    if (_input->HasFocus() == _paused) {
+        _paused = !_input->HasFocus();
+        scene.SetPaused(_paused);
+        if (_audio) _audio->SetPaused(_paused);
+    }
 
     // The scene draws in its own frame step (after LateUpdate, before end-of-frame routines);
     // the hook is ours only for this tick, so no dangling callback outlives the window.
@@ -67,7 +73,7 @@ bool GameWindow::Frame(Scene& scene, float dt, const TickFunction& tick) {
         drew = true;
         if (previous) previous();
     };
-    if (tick) tick(dt);
+    if (tick && !_paused) tick(dt);
     scene.onDraw = previous;
     if (!drew) DrawScene(scene, mapping.pixelWidth, mapping.pixelHeight);
 
@@ -77,15 +83,17 @@ bool GameWindow::Frame(Scene& scene, float dt, const TickFunction& tick) {
 }
 
 void GameWindow::Run(Scene& scene, const TickFunction& tick) {
-    // Frames are paced to at most 60 a second: a phone game's rate, and without vsync (a virtual
-    // display, a driver that ignores it) the loop would otherwise spin a core.
-    constexpr double FrameSeconds = 1.0 / 60.0;
+    // Frames are paced to the scene's target rate: without vsync (a virtual display, a driver that
+    // ignores it) the loop would otherwise spin a core. A paused game only waits for its focus.
+    constexpr double PausedFrameSeconds = 0.1;
     const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>(FrameSeconds);
+    float dt = 1.0f / 60.0f;
     while (Frame(scene, dt, tick)) {
+        const int rate = RenderSettings::Of(scene).targetFrameRate;
+        const double frameSeconds = _paused ? PausedFrameSeconds : rate > 0 ? 1.0 / static_cast<double>(rate) : 0.0;
         double busy = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-        if (busy < FrameSeconds) SDL_Delay(static_cast<Uint32>((FrameSeconds - busy) * 1000.0));
+        if (busy < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - busy) * 1000.0));
         Uint64 now = SDL_GetPerformanceCounter();
         dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / frequency), 1e-4f, 0.1f);
         last = now;

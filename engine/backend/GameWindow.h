@@ -38,9 +38,15 @@ public:
 
     /// One frame of `dt` seconds: sets the scene's screen to the drawable size, pumps input, ticks,
     /// draws (inside the scene's draw step, or after the tick if it drew nothing), plays audio,
-    /// swaps. Returns false once the player asked to quit (Escape, closing the window).
+    /// swaps. While the window has lost the focus the game is paused: the scene hears
+    /// OnApplicationPause(true), is not ticked and the sound holds, until the focus comes back
+    /// (OnApplicationPause(false)). Returns false once the player asked to quit (Escape, closing
+    /// the window).
     bool Frame(Scene& scene, float dt, const TickFunction& tick);
-    /// Runs frames until quit; `dt` is measured by the clock and capped at a tenth of a second.
+    /// True while the game is paused for the lost focus.
+    bool IsPaused() const { return _paused; }
+    /// Runs frames until quit, at most RenderSettings::targetFrameRate a second; `dt` is measured
+    /// by the clock and capped at a tenth of a second.
     void Run(Scene& scene, const TickFunction& tick);
 
     /// Draws the scene as it stands (no tick) into a `width` x `height` offscreen image, with the
@@ -70,6 +76,7 @@ private:
     std::unique_ptr<UiRenderer> _ui;
     std::shared_ptr<InputPump> _input;
     std::unique_ptr<AudioDevice> _audio;
+    bool _paused = false;
 };
 
 } // namespace engine

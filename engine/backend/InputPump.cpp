@@ -128,10 +128,12 @@ void InputPump::Handle(const SDL_Event& event, const PixelMapping& mapping) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) _quit = true;
         // A key released while another window had focus never reports; forget them all.
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             _keys = {};
             _navigationKeys = {};
+            _focused = false;
         }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _focused = true;
         break;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) _quit = true;

@@ -40,6 +40,8 @@ public:
     bool QuitRequested() const { return _quit; }
     /// True once after F11 or Alt+Enter; reading clears it.
     bool TakeFullscreenToggle();
+    /// False from the window losing the keyboard focus (or being minimised) until it gets it back.
+    bool HasFocus() const { return _focused; }
 
     /// Rumbles every connected game controller; false when none is connected or none can rumble.
     bool Rumble(const HapticRumble& rumble);
@@ -61,6 +63,7 @@ private:
     InputState _state;
     bool _quit = false;
     bool _toggleFullscreen = false;
+    bool _focused = true;
 };
 
 } // namespace engine

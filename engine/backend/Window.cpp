@@ -1,7 +1,11 @@
 #include "engine/backend/Window.h"
 
+#include "engine/backend/X11Desktop.h"
+
 #include <SDL.h>
 #include <epoxy/gl.h>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -60,7 +64,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+
     int width = options.width > 0 ? options.width : WindowOptions{}.width;
     int height = options.height > 0 ? options.height : WindowOptions{}.height;
 
@@ -88,7 +92,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     window->_glVersion = version != nullptr ? version : "";
-    window->_fullscreen = options.fullscreen;
+    if (options.fullscreen) window->SetFullscreen(true);
     return window;
 }
 
@@ -99,11 +103,11 @@ Window::~Window() {
 }
 
 void Window::Size(int& width, int& height) const {
-    SDL_GetWindowSize(_window, &width, &height);
+    if (!X11Desktop::ServerSize(_window, width, height)) SDL_GetWindowSize(_window, &width, &height);
 }
 
 void Window::DrawableSize(int& width, int& height) const {
-    SDL_GL_GetDrawableSize(_window, &width, &height);
+    if (!X11Desktop::ServerSize(_window, width, height)) SDL_GL_GetDrawableSize(_window, &width, &height);
 }
 
 void Window::SwapBuffers() {
@@ -111,6 +115,29 @@ void Window::SwapBuffers() {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
+    if (fullscreen == _fullscreen) return;
+    if (_covering) {
+        // Back from covering the display: the border, the place and the size it had.
+        SDL_SetWindowBordered(_window, SDL_TRUE);
+        SDL_SetWindowSize(_window, _windowed[2], _windowed[3]);
+        SDL_SetWindowPosition(_window, _windowed[0], _windowed[1]);
+        _covering = false;
+        _fullscreen = false;
+        return;
+    }
+    if (fullscreen && !X11Desktop::HasWindowManager(_window)) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(_window), 0), &bounds) != 0) return;
+        SDL_GetWindowPosition(_window, &_windowed[0], &_windowed[1]);
+        SDL_GetWindowSize(_window, &_windowed[2], &_windowed[3]);
+        SDL_SetWindowBordered(_window, SDL_FALSE);
+        SDL_SetWindowPosition(_window, bounds.x, bounds.y);
+        SDL_SetWindowSize(_window, bounds.w, bounds.h);
+        SDL_RaiseWindow(_window);
+        _covering = true;
+        _fullscreen = true;
+        return;
+    }
     if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) _fullscreen = fullscreen;
 }
 

@@ -26,13 +26,17 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Size of the client area in screen coordinates (what mouse positions are measured in).
+    /// Size of the client area in screen coordinates (what mouse positions are measured in); on
+    /// X11 the server's own, so a frame never misses the window whatever SDL believes.
     void Size(int& width, int& height) const;
-    /// Size of the drawable area in pixels (differs from the window size on high-density screens).
+    /// Size of the drawable area in pixels (differs from the window size on high-density screens;
+    /// on X11 the server's size).
     void DrawableSize(int& width, int& height) const;
     /// Shows the frame drawn into the default framebuffer.
     void SwapBuffers();
-    /// Switches desktop fullscreen on or off.
+    /// Switches fullscreen on or off. With a window manager it is the desktop's fullscreen; on a
+    /// bare X server, which would leave the window as it is while SDL reports the screen's size,
+    /// the window itself goes borderless over the whole display and comes back where it was.
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const { return _fullscreen; }
     /// The OpenGL version the driver gave, e.g. "4.5 (Core Profile) Mesa 22.3.6".
@@ -47,6 +51,8 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr; ///< SDL_GLContext
     bool _fullscreen = false;
+    bool _covering = false;       ///< fullscreen by covering the display (no window manager)
+    int _windowed[4] = {0, 0, 0, 0}; ///< x, y, width, height to come back to from covering
     std::string _glVersion;
 };
 

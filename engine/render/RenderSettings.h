@@ -16,6 +16,8 @@ public:
     static RenderSettings& Of(Scene& scene);
 
     WorldLook look;
+    /// Frames a second the window aims at (it never draws faster); 0 or less draws as fast as it can.
+    int targetFrameRate = 60;
 };
 
 } // namespace engine

@@ -16,8 +16,7 @@ void Joystick::OnEnable() {
 
 void Joystick::OnDisable() {
     if (UISystem* system = scene().GetSystem<UISystem>()) system->RemoveJoystick(*this);
-    _pointerId.reset();
-    SetInput(Vector2(0.0f));
+    LetGo();
 }
 
 void Joystick::SetInput(Vector2 raw) {
@@ -25,21 +24,75 @@ void Joystick::SetInput(Vector2 raw) {
     const float length = glm::length(raw);
     if (length > 1.0f) raw /= length;
     _input = length <= std::max(deadZone, 0.0f) ? Vector2(0.0f) : raw;
-    if (RectTransform* knob = handle.Get()) {
-        const RectTransform* area = GetComponent<RectTransform>();
-        const Vector2 size = area != nullptr ? area->Size() : Vector2(0.0f);
-        knob->SetAnchoredPosition(_input * (std::min(size.x, size.y) * 0.5f) * handleRange);
-    }
+    if (RectTransform* knob = handle.Get()) knob->SetAnchoredPosition(_input * RadiusUnits() * handleRange);
 }
 
-Vector2 Joystick::DeflectionOf(Vector2 screenPoint) const {
+float Joystick::RadiusUnits() const {
+    const RectTransform* base = ring.Get();
+    if (base == nullptr) base = GetComponent<RectTransform>();
+    const Vector2 size = base != nullptr ? base->Size() : Vector2(0.0f);
+    return std::min(size.x, size.y) * 0.5f;
+}
+
+bool Joystick::FromMiddle(Vector2 screenPoint, Vector2& offset) const {
     const RectTransform* area = GetComponent<RectTransform>();
     Vector2 local;
-    if (area == nullptr || !area->ScreenPointToLocalPoint(screenPoint, local)) return Vector2(0.0f);
-    const Rect rect = area->LocalRect();
-    const float radius = std::min(rect.width, rect.height) * 0.5f;
-    if (!(radius > 0.0f)) return Vector2(0.0f);
-    return (local - rect.center()) / radius;
+    if (area == nullptr || !area->ScreenPointToLocalPoint(screenPoint, local)) return false;
+    offset = local - area->LocalRect().center();
+    return true;
+}
+
+void Joystick::PlaceRing() {
+    if (RectTransform* base = ring.Get()) base->SetAnchoredPosition(_centre);
+}
+
+void Joystick::Grab(Vector2 screenPoint) {
+    Vector2 offset;
+    _centre = mode == Mode::Following && FromMiddle(screenPoint, offset) ? offset : Vector2(0.0f);
+    PlaceRing();
+    Drag(screenPoint);
+}
+
+void Joystick::Drag(Vector2 screenPoint) {
+    const float radius = RadiusUnits();
+    Vector2 offset;
+    if (!(radius > 0.0f) || !FromMiddle(screenPoint, offset)) {
+        SetInput(Vector2(0.0f));
+        return;
+    }
+    Vector2 deflection = (offset - _centre) / radius;
+    const float length = glm::length(deflection);
+    if (mode == Mode::Following && length > 1.0f) {
+        // Past the rim the stick follows the finger, keeping it on the rim.
+        _centre = offset - deflection / length * radius;
+        PlaceRing();
+        deflection /= length;
+    }
+    SetInput(deflection);
+}
+
+void Joystick::LetGo() {
+    _pointerId.reset();
+    _centre = Vector2(0.0f);
+    PlaceRing();
+    SetInput(Vector2(0.0f));
+}
+
+Vector2 Joystick::CentreOnScreen() const {
+    const RectTransform* area = GetComponent<RectTransform>();
+    if (area == nullptr) return Vector2(0.0f);
+    const Rect screen = area->ScreenRect();
+    const Rect local = area->LocalRect();
+    const float pixelsPerUnit = local.width > 0.0f ? screen.width / local.width : 1.0f;
+    return screen.center() + _centre * pixelsPerUnit;
+}
+
+float Joystick::RadiusOnScreen() const {
+    const RectTransform* area = GetComponent<RectTransform>();
+    if (area == nullptr) return 0.0f;
+    const Rect local = area->LocalRect();
+    const float pixelsPerUnit = local.width > 0.0f ? area->ScreenRect().width / local.width : 1.0f;
+    return RadiusUnits() * pixelsPerUnit;
 }
 
 void Joystick::ApplyDevices(const InputState& input) {

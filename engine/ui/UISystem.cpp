@@ -251,8 +251,7 @@ void UISystem::Dispatch(float dt) {
     for (const Capture& capture : lost) {
         if (Joystick* joystick = capture.joystick.Get();
             joystick != nullptr && joystick->_pointerId == capture.pointerId) {
-            joystick->_pointerId.reset();
-            joystick->SetInput(Vector2(0.0f));
+            joystick->LetGo();
         }
         EndCapture(capture.pointerId);
     }
@@ -303,7 +302,7 @@ void UISystem::OnPress(const PointerState& pointer) {
             CanvasGroup::GroupsAllowInteraction(joystick->gameObject())) {
             joystick->_pointerId = pointer.id;
             _captures.push_back({pointer.id, {}, {}, Ref<Joystick>(joystick)});
-            joystick->SetInput(joystick->DeflectionOf(pointer.position));
+            joystick->Grab(pointer.position);
         }
     }
 }
@@ -320,7 +319,7 @@ void UISystem::OnHold(const PointerState& pointer) {
         }
     } else if (Joystick* joystick = capture->joystick.Get()) {
         if (joystick->_pointerId == pointer.id) {
-            joystick->SetInput(joystick->DeflectionOf(pointer.position));
+            joystick->Drag(pointer.position);
         } else {
             EndCapture(pointer.id); // the joystick was disabled and let go meanwhile
         }
@@ -334,8 +333,7 @@ void UISystem::OnRelease(const PointerState& pointer) {
     // The capture ends before any handler runs, so a handler that presses again starts afresh.
     EndCapture(pointer.id);
     if (Joystick* joystick = capture.joystick.Get(); joystick != nullptr && joystick->_pointerId == pointer.id) {
-        joystick->_pointerId.reset();
-        joystick->SetInput(Vector2(0.0f));
+        joystick->LetGo();
     }
     if (Button* button = capture.button.Get()) {
         if (HandlerAt(pointer.position) == button) button->Click();

@@ -11,16 +11,16 @@
 namespace game {
 
 void JoystickFinger::Move(engine::Joystick& joystick, engine::Vector2 deflection) {
-    const engine::Rect area = joystick.gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
-    const float radius = 0.5f * std::min(area.width, area.height);
-    const engine::Vector2 point = area.center() + deflection * radius;
+    // A press on the stick's centre, then a push of the deflection times its radius.
+    const engine::Vector2 centre = joystick.CentreOnScreen();
+    const engine::Vector2 point = centre + deflection * joystick.RadiusOnScreen();
     engine::InputState input;
     if (glm::length(deflection) == 0.0f) {
         if (_touching) input.pointers.push_back(engine::InputState::Release(point, FingerId));
         _touching = false;
     } else {
         input.pointers.push_back(_touching ? engine::InputState::Hold(point, FingerId)
-                                           : engine::InputState::Press(area.center(), FingerId));
+                                           : engine::InputState::Press(centre, FingerId));
         _touching = true;
     }
     engine::UISystem::Of(joystick.scene()).SetInput(input);

@@ -11,7 +11,7 @@ namespace game {
 /// The screen overlay canvas every display lives on (portrait reference resolution).
 engine::Canvas& BuildScreenCanvas(engine::Scene& scene);
 
-/// The fixed on-screen joystick at the bottom centre of `canvas`, with its ring and handle.
+/// The on-screen joystick at the bottom centre of `canvas`: its touch area, ring and handle.
 engine::Joystick& BuildJoystick(engine::Scene& scene, engine::Canvas& canvas);
 
 } // namespace game

@@ -30,6 +30,7 @@ class FlyingCurrency;
 class GARemoteConfigs;
 class PlayerHealthController;
 class ProgressMomentsController;
+class ScreenLayoutController;
 class SeaBedModel;
 class StatsManager;
 class SubStationController;
@@ -67,6 +68,7 @@ struct World {
     SubSubmarinesPoolManager* catchers = nullptr;
     FlyingCurrency* flyingCoins = nullptr; ///< the delivery's coins flying to the Soft counter
     ProgressMomentsController* moments = nullptr; ///< raises level-ups and purchases for their feedback
+    ScreenLayoutController* layout = nullptr;     ///< places the interface for the screen's shape
 };
 
 } // namespace game

@@ -22,6 +22,7 @@
 #include "game/world/HelpersBuilder.h"
 #include "game/world/HudBuilder.h"
 #include "game/world/MainHudBuilder.h"
+#include "game/world/LayoutBuilder.h"
 #include "game/world/MainCameraRig.h"
 #include "game/world/MomentsBuilder.h"
 #include "game/world/NavBuilder.h"
@@ -97,6 +98,7 @@ World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldSe
     BuildSpending(scene, content, world);
     BuildHelpers(scene, content, world);
     BuildMoments(scene, canvas, content, world);
+    BuildScreenLayout(scene, canvas, world);
     BuildAudio(scene, world);
     BuildAmbience(scene, world);
     BuildShadows(scene, world);

@@ -2,10 +2,12 @@
 // game's own art and its display rules.
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/CameraSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/animations/OcclusionFade.h"
@@ -14,11 +16,15 @@
 #include "game/models/BigFishModel.h"
 #include "game/models/SeaBedModel.h"
 #include "game/ui/FlyingCurrency.h"
+#include "game/ui/ScreenLayoutController.h"
 #include "game/ui/TopCurrencyUIController.h"
 #include "game/utils/CurrencyConverter.h"
 #include "tests/e2e/WorldFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -118,6 +124,40 @@ TEST_F(Look, ABigFishFadesWhileItCoversTheSubmarineAndComesBackAfter) {
     Play(1.0f);
     EXPECT_FALSE(fade.Covers());
     EXPECT_FLOAT_EQ(look.material.color.w, 1.0f);
+}
+
+TEST_F(Look, NothingCoversTheSubmarineOnATallOrAWideScreenAndTheStickGoesToItsHand) {
+    const struct {
+        int width, height;
+        game::Handedness hand;
+        bool stickOnTheLeft; ///< of the screen's middle, on a wide screen
+    } screens[] = {
+        {540, 960, game::Handedness::Right, false},
+        {1080, 1920, game::Handedness::Left, false},
+        {1280, 720, game::Handedness::Right, true},
+        {1920, 1080, game::Handedness::Left, false},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        scene.screen = {screen.width, screen.height};
+        world.layout->SetHandedness(screen.hand);
+        Play(0.1f);
+        EXPECT_EQ(world.layout->IsLandscape(), screen.width > screen.height);
+        const engine::Vector3 submarine = engine::CameraSystem::Of(scene).WorldToScreenPoint(Submarine().Position());
+        // The hull's reach on the screen, with a margin: a tenth of the shorter side.
+        const float reach = 0.1f * static_cast<float>(std::min(screen.width, screen.height));
+        for (const char* name : {"Joystick ring", "Cargo display", "Health display", "Cargo full warning", "Delivered exp"}) {
+            const engine::Rect rect = scene.Find(name)->GetComponent<engine::RectTransform>()->ScreenRect();
+            const float dx = std::max({rect.xMin() - submarine.x, 0.0f, submarine.x - rect.xMax()});
+            const float dy = std::max({rect.yMin() - submarine.y, 0.0f, submarine.y - rect.yMax()});
+            EXPECT_GT(std::hypot(dx, dy), reach) << name << " covers the submarine";
+        }
+        if (screen.width > screen.height) {
+            const engine::Vector2 stick = world.joystick->CentreOnScreen();
+            EXPECT_EQ(stick.x < 0.5f * static_cast<float>(screen.width), screen.stickOnTheLeft);
+            EXPECT_LT(stick.y, 0.5f * static_cast<float>(screen.height)) << "low on the screen";
+        }
+    }
 }
 
 TEST_F(Feedback, TheCatchingRingShowsOnlyWhileAClawWorks) {

@@ -17,6 +17,7 @@
 #include "tests/e2e/WorldFixture.h"
 #include "tests/support/DisplayTest.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,4 +177,39 @@ TEST_F(WorldInWindow, SubmarineIsDrawnWhereTheCameraProjectsIt) {
               0);
 }
 
+// A component that notes the application pauses it hears.
+struct PauseRecorder : engine::Component {
+    std::vector<bool> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+void PushWindowEvent(Uint8 which) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = which;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+TEST_F(WorldInWindow, TheGamePausesWhileTheWindowHasNoFocusAndGoesOnWhenItComesBack) {
+    auto& recorder = scene.CreateGameObject("Pause recorder").AddComponent<PauseRecorder>();
+    const auto tick = [this](float dt) { scene.Tick(dt); };
+    window->Frame(scene, Frame, tick);
+    const float before = scene.time.time;
+    const engine::Vector3 fishBefore = world.fish.front()->transform().Position();
+
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    for (int frame = 0; frame < 30; ++frame) window->Frame(scene, Frame, tick);
+    EXPECT_TRUE(window->IsPaused());
+    EXPECT_EQ(recorder.heard, std::vector<bool>{true});
+    EXPECT_EQ(scene.time.time, before) << "no game time passes while paused";
+    EXPECT_EQ(world.fish.front()->transform().Position(), fishBefore) << "the sea stands still";
+
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    for (int frame = 0; frame < 30; ++frame) window->Frame(scene, Frame, tick);
+    EXPECT_FALSE(window->IsPaused());
+    EXPECT_EQ(recorder.heard, (std::vector<bool>{true, false}));
+    EXPECT_NEAR(scene.time.time, before + 30 * Frame, 1e-3f);
+}
+
 } // namespace
+

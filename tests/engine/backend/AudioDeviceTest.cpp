@@ -2,11 +2,17 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +41,34 @@ TEST(AudioDevice, AnUnusableDriverFallsBackToSilentPlayback) {
     device.reset();
     if (old != nullptr) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(AudioDevice, OpeningPrintsNothingOnTheTerminal) {
+    // Whatever the machine has (a sound card or none), the sound libraries' own complaints stay
+    // off standard error: the player's terminal shows only what the game says, and the command
+    // prints warnings and errors only.
+    engine::Log::SetPrintLevel(engine::LogType::Warning);
+    testsupport::TempDir dir;
+    const std::filesystem::path captured = dir.Path() / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int file = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    dup2(file, STDERR_FILENO);
+    {
+        const engine::ClipLibrary clips;
+        std::string note;
+        std::unique_ptr<engine::AudioDevice> device = engine::AudioDevice::Open(clips, note);
+        EXPECT_NE(device, nullptr);
+    }
+    std::fflush(stderr);
+    engine::Log::SetPrintLevel(engine::LogType::Log);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    close(file);
+    std::ifstream in(captured);
+    const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(printed, "");
 }
 
 } // namespace

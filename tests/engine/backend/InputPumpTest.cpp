@@ -129,8 +129,16 @@ TEST_F(InputPumpTest, ArrowsAndWasdAreHeldUntilReleasedOrFocusIsLost) {
     keys = Pump().keys;
     EXPECT_FALSE(keys.left);
     EXPECT_TRUE(keys.w);
+    EXPECT_TRUE(pump.HasFocus());
     WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_FALSE(Pump().keys.w);
+    EXPECT_FALSE(pump.HasFocus());
+    WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Pump();
+    EXPECT_TRUE(pump.HasFocus());
+    WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    Pump();
+    EXPECT_FALSE(pump.HasFocus()) << "a minimised game is paused too";
 }
 
 TEST_F(InputPumpTest, EscapeAndClosingAskToQuitAndFullscreenKeysToggle) {

@@ -2,9 +2,11 @@
 
 #include "tests/support/DisplayTest.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -57,6 +59,74 @@ TEST(Window, VisibleWindowWithoutADisplayFailsWithOneLine) {
     EXPECT_EQ(engine::Window::Open(options, error), nullptr);
     EXPECT_EQ(error.rfind("no display", 0), 0u) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Lets the X server and SDL settle after a change of the window: rounds of events until `done`
+// holds, for two seconds at most (a loaded machine answers slowly).
+bool Settle(const std::function<bool()>& done = [] { return false; }) {
+    for (int i = 0; i < 200; ++i) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+        }
+        if (i >= 5 && done()) return true;
+        SDL_Delay(10);
+    }
+    return done();
+}
+
+TEST(Window, FullscreenFillsTheDisplayAndComesBackToTheWindowItWas) {
+    engine::WindowOptions options = testsupport::HiddenWindow();
+    options.hidden = false;
+    std::string error;
+    std::unique_ptr<engine::Window> window = engine::Window::Open(options, error);
+    if (!window) {
+        if (testsupport::DisplayRequired()) FAIL() << error;
+        GTEST_SKIP() << error;
+    }
+    Settle([&] {
+        int width = 0, height = 0;
+        window->Size(width, height);
+        return width == options.width && height == options.height;
+    });
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0) << SDL_GetError();
+    struct Sizes {
+        int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
+    };
+    auto measure = [&] {
+        Sizes sizes;
+        window->Size(sizes.width, sizes.height);
+        window->DrawableSize(sizes.pixelWidth, sizes.pixelHeight);
+        return sizes;
+    };
+    const Sizes windowed = measure();
+    EXPECT_EQ(windowed.width, options.width);
+    EXPECT_EQ(windowed.height, options.height);
+
+    // Twice, so coming back is as good as going: the frame is drawn at the size the window has.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        window->SetFullscreen(true);
+        Settle([&] { return measure().width == display.w && measure().height == display.h; });
+        EXPECT_TRUE(window->IsFullscreen());
+        const Sizes full = measure();
+        EXPECT_EQ(full.width, display.w);
+        EXPECT_EQ(full.height, display.h);
+        EXPECT_EQ(full.pixelWidth, full.width);
+        EXPECT_EQ(full.pixelHeight, full.height);
+
+        window->SetFullscreen(false);
+        Settle([&] { return measure().width == windowed.width && measure().height == windowed.height; });
+        EXPECT_FALSE(window->IsFullscreen());
+        const Sizes back = measure();
+        EXPECT_EQ(back.width, windowed.width);
+        EXPECT_EQ(back.height, windowed.height);
+        EXPECT_EQ(back.pixelWidth, windowed.pixelWidth);
+    }
 }
 
 } // namespace

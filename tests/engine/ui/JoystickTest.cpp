@@ -191,4 +191,45 @@ TEST_F(Joystick, DisablingItZeroesTheAxesAndLetsGo) {
     ExpectAxes(*joystick, {-1, 0});
 }
 
+TEST_F(Joystick, AFollowingStickCentresUnderTheFingerIsPulledAlongAndComesBackHome) {
+    // A ring of 200 x 200 units (radius 100 units = 50 pixels) in the middle of the touch area.
+    engine::RectTransform& ring = MakeWidget(*joystick->GetComponent<engine::RectTransform>(), "ring", {0, 0}, {200, 200});
+    knob->transform().SetParent(&ring.transform(), false);
+    joystick->ring = &ring;
+    joystick->mode = engine::Joystick::Mode::Following;
+    EXPECT_NEAR(joystick->RadiusOnScreen(), 50.0f, 1e-3f);
+
+    // Down off the middle: the stick centres there, with no push yet.
+    const Vector2 down = Centre + Vector2(-60, 40);
+    Press(down);
+    EXPECT_TRUE(joystick->IsHeld());
+    ExpectAxes(*joystick, {0, 0});
+    EXPECT_NEAR(ring.AnchoredPosition().x, -120.0f, 1e-2f) << "the ring moved under the finger";
+    EXPECT_NEAR(ring.AnchoredPosition().y, 80.0f, 1e-2f);
+    EXPECT_NEAR(joystick->CentreOnScreen().x, down.x, 1e-2f);
+
+    // Half a radius to the right of where it came down.
+    Hold(down + Vector2(25, 0));
+    ExpectAxes(*joystick, {0.5f, 0});
+    // Far past the rim: full push, and the centre follows to a radius behind the finger.
+    Hold(down + Vector2(150, 0));
+    ExpectAxes(*joystick, {1, 0});
+    EXPECT_NEAR(joystick->CentreOnScreen().x, down.x + 100.0f, 1e-2f);
+    // Coming back a little then reads from the moved centre.
+    Hold(down + Vector2(125, 0));
+    ExpectAxes(*joystick, {0.5f, 0});
+
+    Release(down + Vector2(125, 0));
+    ExpectAxes(*joystick, {0, 0});
+    EXPECT_NEAR(ring.AnchoredPosition().x, 0.0f, 1e-3f) << "home in the middle of its area";
+    EXPECT_NEAR(ring.AnchoredPosition().y, 0.0f, 1e-3f);
+
+    // A fixed stick reads every press from the middle of its ring.
+    joystick->mode = engine::Joystick::Mode::Fixed;
+    Press(Centre + Vector2(25, 0));
+    ExpectAxes(*joystick, {0.5f, 0});
+    EXPECT_NEAR(ring.AnchoredPosition().x, 0.0f, 1e-3f);
+}
+
 } // namespace
+
