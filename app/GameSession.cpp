@@ -10,6 +10,7 @@
 #include "game/world/ContentFiles.h"
 #include "game/world/ContentReader.h"
 #include "game/world/PlayTally.h"
+#include "game/world/ServiceTally.h"
 #include "game/world/WorldBuilder.h"
 
 #include <cmath>
@@ -54,6 +55,9 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, st
     engine::GameObject& observers = scene.CreateGameObject("Play observers");
     session->_tally = &observers.AddComponent<game::PlayTally>();
     session->_tally->SetWorld(&session->_world);
+    session->_serviceTally = &observers.AddComponent<game::ServiceTally>();
+    session->_serviceTally->SetWorld(&session->_world);
+    session->_serviceTally->SetAdNetwork(&session->_services->Ads());
     if (options.autoplay) {
         auto& player = observers.AddComponent<game::AutoPlayer>();
         player.SetWorld(&session->_world);

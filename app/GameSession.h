@@ -16,6 +16,7 @@
 namespace game {
 class AutoPlayer;
 class PlayTally;
+class ServiceTally;
 } // namespace game
 
 namespace app {
@@ -42,6 +43,7 @@ public:
     engine::Scene& scene() { return *_scene; }
     const game::World& world() const { return _world; }
     const game::PlayTally& tally() const { return *_tally; }
+    const game::ServiceTally& serviceTally() const { return *_serviceTally; }
     engine::LocalHaptics& haptics() { return _haptics; }
     const engine::PreferenceStore& store() const { return *_store; }
     engine::LocalServices& services() { return *_services; }
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<engine::Scene> _scene;
     game::World _world;
     game::PlayTally* _tally = nullptr;
+    game::ServiceTally* _serviceTally = nullptr;
     bool _closed = false;
 };
 

@@ -9,6 +9,7 @@
 #include "game/enums/CurrencyEnum.h"
 #include "game/enums/ModifiersEnum.h"
 #include "game/world/PlayTally.h"
+#include "game/world/ServiceTally.h"
 
 #include <chrono>
 #include <cstdio>
@@ -45,6 +46,16 @@ void PrintSpending(const game::PlayerStatsData& record, const game::PlayTally& t
     }
 }
 
+// The report's lines of the adverts, the helpers and the gifts, before the speed.
+void PrintServices(const game::ServiceTally& tally) {
+    std::printf("ads_interstitial: %lld\n", static_cast<long long>(tally.InterstitialsShown()));
+    std::printf("ads_rewarded: %lld\n", static_cast<long long>(tally.RewardedShown()));
+    std::printf("ad_rewards_paid: %lld\n", static_cast<long long>(tally.RewardsPaid()));
+    std::printf("runner_deliveries: %lld\n", static_cast<long long>(tally.RunnerDeliveries()));
+    std::printf("catcher_deliveries: %lld\n", static_cast<long long>(tally.CatcherDeliveries()));
+    std::printf("daily_gifts: %lld\n", static_cast<long long>(tally.DailyGifts()));
+}
+
 int RunSim(const CommonOptions& options, const SimSettings& settings) {
     int64_t errors = 0;
     const engine::ScopedLogHook errorCounter([&errors](std::string_view, std::string_view, engine::LogType type) {
@@ -64,6 +75,7 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
     const double gameSeconds = session->scene().time.time;
     const game::PlayerStatsData& record = session->Record();
     const game::PlayTally& tally = session->tally();
+    const game::ServiceTally& serviceTally = session->serviceTally();
     const int32_t cargoWeight = session->world().cargo->GetCurrentCargo();
     const int32_t accountLevel = record.AccountLevel();
     const uint64_t exp = record.CurrencyAmount(game::CurrencyEnum::Exp);
@@ -85,6 +97,7 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
     std::printf("bites: %lld\n", static_cast<long long>(tally.Bites()));
     std::printf("errors: %lld\n", static_cast<long long>(errors));
     PrintSpending(record, tally, wallsOpen);
+    PrintServices(serviceTally);
     // The speed stays last: it is the one line that differs between two runs of the same seed.
     std::printf("sim_speed: %.1f\n", wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0);
     std::fflush(stdout);

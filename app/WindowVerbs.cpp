@@ -85,6 +85,9 @@ int Screenshot(const CommonOptions& options, const WindowSettings& settings) {
     engine::Scene& scene = session->scene();
     scene.screen = {width, height};
     session->PlayFor(settings.seconds);
+    // An advert must have loaded before it can show: play on a little while it loads.
+    for (int wait = 0; wait < 120 && !settings.open.empty() && !game::IsScreenReady(session->world(), settings.open); ++wait)
+        session->PlayFor(0.5);
     if (!settings.open.empty()) {
         if (!game::OpenScreen(session->world(), settings.open)) return Fail("--open: the screen could not be opened");
         // One frame lays the open screen out as the window would show it.

@@ -1,6 +1,7 @@
 #include "engine/services/LocalServices.h"
 
 #include "engine/core/Scene.h"
+#include "engine/services/LocalAdScreen.h"
 #include "engine/services/TimedServiceSystem.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ void LocalServices::Attach(Scene& scene) {
     timed.Add(_ads);
     timed.Add(_analytics);
     if (_sink) _sink->SetGameTime(&scene.time);
+    LocalAdScreen::Build(scene, _ads);
 }
 
 } // namespace engine

@@ -28,8 +28,8 @@ public:
     LocalServices(const LocalServices&) = delete;
     LocalServices& operator=(const LocalServices&) = delete;
 
-    /// Runs the timed services on `scene`'s game time, before its first frame; the services must
-    /// outlive the scene.
+    /// Runs the timed services on `scene`'s game time and puts the advert network's screen in it,
+    /// before its first frame; the services must outlive the scene.
     void Attach(Scene& scene);
 
     /// The services, for the game.

@@ -67,8 +67,12 @@ void AdsManager::Attach(engine::AdUnitCallbacks& callbacks, Unit& unit) {
         StartCoroutine(RetryCor(RetryDelay(unit.retryAttempt), unit));
     }));
     // A hidden advert, or one that could not be shown, is replaced at once.
-    unit.tokens.push_back(callbacks.onHidden.Add([this, &unit] { Load(unit); }));
+    unit.tokens.push_back(callbacks.onHidden.Add([this, &unit] {
+        _advertOnScreen = false;
+        Load(unit);
+    }));
     unit.tokens.push_back(callbacks.onDisplayFailed.Add([this, &unit](engine::AdError) {
+        _advertOnScreen = false;
         if (unit.rewarded) _rewardOwed = false; // it never reached the screen
         Load(unit);
     }));
@@ -76,6 +80,7 @@ void AdsManager::Attach(engine::AdUnitCallbacks& callbacks, Unit& unit) {
 
 void AdsManager::ShowInterstitial() {
     if (_network != nullptr && _network->IsInterstitialReady(_interstitial.id)) {
+        _advertOnScreen = true;
         _network->ShowInterstitial(_interstitial.id);
     } else {
         IntNotReadyAction.Invoke();
@@ -87,11 +92,16 @@ void AdsManager::ShowReward() {
     if (_network != nullptr && _network->IsRewardedAdReady(_reward.id)) {
         // Owed from the moment it is shown; the first "reward received" after this pays it.
         _rewardOwed = true;
+        _advertOnScreen = true;
         _network->ShowRewardedAd(_reward.id);
     } else {
         RewardNotReadyAction.Invoke();
     }
     AdsStartedAction.Invoke();
+}
+
+bool AdsManager::IsRewardedAdReady() const {
+    return _network != nullptr && _network->IsRewardedAdReady(_reward.id);
 }
 
 void AdsManager::ShowMediaDebugger() {

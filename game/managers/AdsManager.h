@@ -40,6 +40,11 @@ public:
     void ShowReward();
     /// Opens the service's debugging screen.
     void ShowMediaDebugger();
+    /// True when ShowReward would show an advert now.
+    bool IsRewardedAdReady() const;
+    /// True from a show request that found an advert until that advert is hidden (or fails to
+    /// show): the advert covers the game meanwhile.
+    bool IsAdvertOnScreen() const { return _advertOnScreen; }
 
     /// Consecutive failed loads of each kind.
     int32_t RetryInterstitialAttempt() const { return _interstitial.retryAttempt; }
@@ -71,6 +76,7 @@ private:
     Unit _interstitial{false};
     Unit _reward{true};
     bool _rewardOwed = false; ///< a rewarded advert was shown and has not paid yet
+    bool _advertOnScreen = false;
     bool _attached = false;
 };
 

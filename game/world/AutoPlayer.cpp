@@ -110,6 +110,11 @@ engine::Vector2 AutoPlayer::SteerTo(engine::Vector3 target) const {
 
 void AutoPlayer::LateUpdate() {
     if (_world == nullptr || _world->submarine == nullptr || _world->joystick == nullptr) return;
+    // A player lifts the thumb off the stick while an advert plays.
+    if (_rewards.IsWatching()) {
+        _finger.Move(*_world->joystick, engine::Vector2(0.0f));
+        return;
+    }
     if (_spending) _shopper.Watch(time().deltaTime);
     if (_spending && _shopper.IsBusy()) {
         // The finger first, so that a tap the shopper makes this frame is what the screen gets.
@@ -122,6 +127,11 @@ void AutoPlayer::LateUpdate() {
         }
         _shopper.Update();
         if (_shopper.IsBusy()) return;
+    }
+    if (_rewards.IsBusy()) {
+        _finger.Move(*_world->joystick, engine::Vector2(0.0f));
+        _rewards.Update();
+        return;
     }
     const int32_t load = _world->cargo->GetCurrentCargo();
     const int32_t room = _capacity - load;

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "game/world/AutoRewards.h"
 #include "game/world/AutoShopper.h"
 #include "game/world/JoystickFinger.h"
 #include "game/world/World.h"
@@ -16,11 +17,13 @@ namespace game {
 /// the station to deliver when the hold is full (or nothing left fits). Used by `deephaul sim`, the screenshot and
 /// whole-world tests. Decides in LateUpdate; the input reaches the joystick at the start of the next frame.
 /// With spending on (the default) it also spends what it earns, through taps on the screens (AutoShopper).
+/// It takes every rewarded-advert offer and watches adverts with the thumb off the stick (AutoRewards).
 class AutoPlayer : public engine::Component {
 public:
     void SetWorld(const World* world) {
         _world = world;
         _shopper.SetWorld(world);
+        _rewards.SetWorld(world);
     }
     /// Whether it spends; off, it only fishes and delivers. Set before set-up.
     void SetSpending(bool spending) { _spending = spending; }
@@ -51,6 +54,7 @@ private:
     engine::EventToken _cargoToken;
     bool _spending = true;
     AutoShopper _shopper;
+    AutoRewards _rewards;
 };
 
 } // namespace game

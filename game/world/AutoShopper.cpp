@@ -1,6 +1,9 @@
 #include "game/world/AutoShopper.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/controllers/SubStationController.h"
 #include "game/managers/StatsManager.h"
 #include "game/ui/BaseShopItemModel.h"
 #include "game/ui/BlackMarketItemModel.h"
@@ -97,6 +100,11 @@ std::optional<AutoShopper::Stop> AutoShopper::NextErrand() const {
         bool worth = IsBoatAffordable();
         for (const BaseShopItemModel* item : market->ShopModels()) worth = worth || IsAffordable(*item);
         if (worth) return Stop{market, nullptr, _world->spending.blackMarketPosition};
+    }
+    if (BoatsShopUIController* boats = _world->spending.boatsShop; boats != nullptr && _world->catcherStation != nullptr) {
+        bool worth = false;
+        for (const BaseShopItemModel* item : boats->ShopModels()) worth = worth || IsAffordable(*item);
+        if (worth) return Stop{boats, nullptr, _world->catcherStation->transform().Position()};
     }
     return std::nullopt;
 }

@@ -20,8 +20,9 @@ class BaseShopUIController;
 /// delivery (and, while runner boats do the delivering, every half minute when something is
 /// affordable) it opens the upgrade shop from the HUD, buys what it can afford, cheapest first, and
 /// closes it; then, when something there is affordable, it swims to the black market and buys
-/// there too (extra upgrades, then the boat once every cap is reached). Once the boat upgrade
-/// waits only for Soft, the upgrade shop spends only what leaves its price.
+/// there too (extra upgrades, then the boat once every cap is reached), or else to the catcher-boat
+/// station for its boats shop. Once the boat upgrade waits only for Soft, the upgrade shop spends
+/// only what leaves its price.
 class AutoShopper {
 public:
     void SetWorld(const World* world) { _world = world; }

@@ -366,6 +366,12 @@ void ConvertBlackMarket(const Json& root, BlackMarketContent& market) {
     }
 }
 
+// The optional daily gift of world.json.
+void ConvertDailyGift(const Json& root, WorldLayoutContent& world) {
+    if (!root.contains("DailyGift")) return;
+    world.dailyGiftHard = Int32InRange(Object(root, "DailyGift", ""), "Hard", "DailyGift", 0, 1000000);
+}
+
 HelperBoatContent HelperBoatOf(const Json& root, const char* key) {
     const Json& boat = Object(root, key, "");
     HelperBoatContent content;
@@ -423,6 +429,7 @@ std::optional<GameContent> ReadGameContent(const ContentTexts& texts, std::strin
                       ConvertWorld(root, content);
                       ConvertCatcherStation(root, content.world);
                       ConvertSpendingPlaces(root, content.world);
+                      ConvertDailyGift(root, content.world);
                   }) ||
         !ReadPart(texts.helpers, HelpersFile, error, [&](const Json& root) {
             content.runner = HelperBoatOf(root, "Runner");

@@ -134,6 +134,7 @@ struct WorldLayoutContent {
     std::vector<AreaContent> areas; ///< empty: one plain floor under the whole sea
     std::optional<CatcherStationContent> catcherStation; ///< none: no catcher boats in this sea
     std::optional<SpendingPlaceContent> blackMarket;     ///< none: no black market in this sea
+    int32_t dailyGiftHard = 10; ///< Hard in one daily gift
 };
 
 /// The words the displays show at moments of play.

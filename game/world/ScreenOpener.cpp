@@ -1,6 +1,7 @@
 #include "game/world/ScreenOpener.h"
 
 #include "engine/ui/Button.h"
+#include "game/managers/AdsManager.h"
 #include "game/ui/BlackMarketUIController.h"
 #include "game/ui/BoatsShopUIController.h"
 #include "game/ui/MainUIController.h"
@@ -8,7 +9,7 @@
 namespace game {
 
 const std::vector<std::string>& OpenableScreenNames() {
-    static const std::vector<std::string> names{"shop", "boats", "black-market"};
+    static const std::vector<std::string> names{"shop", "boats", "black-market", "advert"};
     return names;
 }
 
@@ -23,7 +24,16 @@ bool OpenScreen(const World& world, std::string_view name) {
         spending.blackMarket->ActivateShop();
         return true;
     }
+    if (name == "advert") {
+        if (!IsScreenReady(world, name)) return false;
+        world.ads->ShowReward();
+        return true;
+    }
     return false;
+}
+
+bool IsScreenReady(const World& world, std::string_view name) {
+    return name != "advert" || (world.ads != nullptr && world.ads->IsRewardedAdReady());
 }
 
 } // namespace game

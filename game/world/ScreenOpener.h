@@ -12,7 +12,11 @@ namespace game {
 const std::vector<std::string>& OpenableScreenNames();
 
 /// Opens the screen `name` names as the player would meet it: the HUD's buttons press, a
-/// station's screen opens as on arrival. False for an unknown name.
+/// station's screen opens as on arrival, an advert is shown as the offer's watch button asks.
+/// False for an unknown name, or when the screen cannot open now.
 bool OpenScreen(const World& world, std::string_view name);
+
+/// True when the screen `name` can open now (an advert must have loaded first).
+bool IsScreenReady(const World& world, std::string_view name);
 
 } // namespace game

@@ -22,6 +22,7 @@ class BigFishModel;
 class CameraSwitchController;
 class CargoController;
 class CargoPoolManager;
+class DailyGiftManager;
 class ClawsPoolManager;
 class FishManager;
 class LevelWallController;
@@ -31,10 +32,12 @@ class GARemoteConfigs;
 class PlayerHealthController;
 class ProgressMomentsController;
 class ScreenLayoutController;
+class RewardUIController;
 class SeaBedModel;
 class StatsManager;
 class SubStationController;
 class SubSubmarinesPoolManager;
+class TopWarningsUIController;
 class SubmarineController;
 
 /// What the world builder made, for those that drive or watch the world from outside the scene's
@@ -69,6 +72,9 @@ struct World {
     FlyingCurrency* flyingCoins = nullptr; ///< the delivery's coins flying to the Soft counter
     ProgressMomentsController* moments = nullptr; ///< raises level-ups and purchases for their feedback
     ScreenLayoutController* layout = nullptr;     ///< places the interface for the screen's shape
+    TopWarningsUIController* topWarnings = nullptr;
+    DailyGiftManager* dailyGift = nullptr;
+    RewardUIController* rewardOffer = nullptr;
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraSystem.h"
+#include "engine/services/OutsideServices.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,7 @@
 #include "game/world/FishBuilder.h"
 #include "game/world/HealthBarBuilder.h"
 #include "game/world/HelpersBuilder.h"
+#include "game/world/RewardsBuilder.h"
 #include "game/world/HudBuilder.h"
 #include "game/world/MainHudBuilder.h"
 #include "game/world/LayoutBuilder.h"
@@ -98,6 +100,7 @@ World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldSe
     BuildSpending(scene, content, world);
     BuildHelpers(scene, content, world);
     BuildMoments(scene, canvas, content, world);
+    BuildRewards(scene, content, services.outside != nullptr ? services.outside->clock : nullptr, services.store, world);
     BuildScreenLayout(scene, canvas, world);
     BuildAudio(scene, world);
     BuildAmbience(scene, world);

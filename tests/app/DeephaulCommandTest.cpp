@@ -131,56 +131,61 @@ TEST_F(DeephaulCommand, SimReportsItsCountersAndRepeatsItselfFromTheSameSeed) {
     std::vector<std::string> names;
     for (const std::string& line : lines)
         names.push_back(line.substr(0, line.find(':')));
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"game_seconds",
-                                        "frames",
-                                        "catches",
-                                        "deliveries",
-                                        "account_level",
-                                        "exp",
-                                        "soft",
-                                        "cargo_weight",
-                                        "deaths",
-                                        "bites",
-                                        "errors",
-                                        "hard",
-                                        "secondary_big",
-                                        "secondary_small",
-                                        "boat_level",
-                                        "upgrades_bought",
-                                        "farm_soft",
-                                        "walls_open",
-                                        "level_Catching_Speed",
-                                        "level_Capacity",
-                                        "level_Catching_Rods",
-                                        "level_Speed",
-                                        "level_Catching_Radius",
-                                        "level_Hp",
-                                        "level_Group_Catching",
-                                        "level_Catchers",
-                                        "level_Catchers_Catching_Speed",
-                                        "level_Delivers",
-                                        "level_Delivers_Capacity",
-                                        "level_Extra_Speed",
-                                        "level_Extra_Capacity",
-                                        "level_Extra_Hp",
-                                        "level_Extra_Catching_Speed",
-                                        "level_Extra_Currency_Income",
-                                        "level_Extra_Decrease_Damage",
-                                        "level_Extra_Slowdown_Enemy",
-                                        "level_Extra_Hp_Regen",
-                                        "level_Extra_Exp_Income",
-                                        "level_Extra_Mining_Speed",
-                                        "level_Extra_Catching_Radius",
-                                        "level_Bonus_Exp_Income",
-                                        "level_Bonus_Catching_Speed",
-                                        "level_Bonus_Resources_Income",
-                                        "level_Farm_1_Income",
-                                        "level_Farm_1_Capacity",
-                                        "level_Farm_2_Income",
-                                        "level_Farm_2_Capacity",
-                                        "level_Empty",
-                                        "sim_speed"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"game_seconds",
+                                               "frames",
+                                               "catches",
+                                               "deliveries",
+                                               "account_level",
+                                               "exp",
+                                               "soft",
+                                               "cargo_weight",
+                                               "deaths",
+                                               "bites",
+                                               "errors",
+                                               "hard",
+                                               "secondary_big",
+                                               "secondary_small",
+                                               "boat_level",
+                                               "upgrades_bought",
+                                               "farm_soft",
+                                               "walls_open",
+                                               "level_Catching_Speed",
+                                               "level_Capacity",
+                                               "level_Catching_Rods",
+                                               "level_Speed",
+                                               "level_Catching_Radius",
+                                               "level_Hp",
+                                               "level_Group_Catching",
+                                               "level_Catchers",
+                                               "level_Catchers_Catching_Speed",
+                                               "level_Delivers",
+                                               "level_Delivers_Capacity",
+                                               "level_Extra_Speed",
+                                               "level_Extra_Capacity",
+                                               "level_Extra_Hp",
+                                               "level_Extra_Catching_Speed",
+                                               "level_Extra_Currency_Income",
+                                               "level_Extra_Decrease_Damage",
+                                               "level_Extra_Slowdown_Enemy",
+                                               "level_Extra_Hp_Regen",
+                                               "level_Extra_Exp_Income",
+                                               "level_Extra_Mining_Speed",
+                                               "level_Extra_Catching_Radius",
+                                               "level_Bonus_Exp_Income",
+                                               "level_Bonus_Catching_Speed",
+                                               "level_Bonus_Resources_Income",
+                                               "level_Farm_1_Income",
+                                               "level_Farm_1_Capacity",
+                                               "level_Farm_2_Income",
+                                               "level_Farm_2_Capacity",
+                                               "level_Empty",
+                                               "ads_interstitial",
+                                               "ads_rewarded",
+                                               "ad_rewards_paid",
+                                               "runner_deliveries",
+                                               "catcher_deliveries",
+                                               "daily_gifts",
+                                               "sim_speed"}));
     EXPECT_EQ(lines[0], "game_seconds: 60.00");
     EXPECT_EQ(lines[1], "frames: 3600");
     EXPECT_NE(lines[2], "catches: 0");
@@ -193,6 +198,55 @@ TEST_F(DeephaulCommand, SimReportsItsCountersAndRepeatsItselfFromTheSameSeed) {
     };
     EXPECT_EQ(withoutSpeed(Lines(again.out)), withoutSpeed(lines));
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.sqlite")) << "--fresh must not touch the store";
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "services.json")) << "nor the settings";
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "analytics")) << "nor write analytics";
+}
+
+// Keys and identifiers of the right shapes that no text of the game would hold by chance.
+const std::string CanarySdkKey = "CANARY_SDK_KEY_" + std::string(71, 'q');
+const std::string CanaryUnits[] = {"c0ffee00cafe0001", "c0ffee00cafe0002", "c0ffee00cafe0003", "c0ffee00cafe0004"};
+const std::string CanaryApiKey = "CANARYATTRIBUTIONKEY000000000001";
+
+TEST_F(DeephaulCommand, ServiceKeysNeverLeaveTheSettingsFile) {
+    struct Case {
+        const char* label;
+        std::string sdkKey;
+        std::string apiKey;
+        std::vector<std::string> canaries;
+    };
+    // Once as working keys, once as keys of the wrong shape that the warnings must not quote.
+    const Case cases[] = {
+        {"keys in use",
+         CanarySdkKey,
+         CanaryApiKey,
+         {"CANARY", CanaryUnits[0], CanaryUnits[1], CanaryUnits[2], CanaryUnits[3]}},
+        {"keys refused", "CANARY-SDK-KEY-TOO-SHORT", "CANARY-API-KEY", {"CANARY"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testsupport::TempDir data;
+        std::ofstream(data / "services.json")
+            << R"({"Advertising": {"SdkKey": ")" << c.sdkKey << R"(", "AndroidInterstitialUnitId": ")" << CanaryUnits[0]
+            << R"(", "AndroidRewardedUnitId": ")" << CanaryUnits[1] << R"(", "IosInterstitialUnitId": ")"
+            << CanaryUnits[2] << R"(", "IosRewardedUnitId": ")" << CanaryUnits[3]
+            << R"(", "LoadFailShare": 0.5}, "Attribution": {"ApiKey": ")" << c.apiKey << R"("}})";
+        const auto result = RunIn(data.Path(), "sim --minutes 15 --seed 4");
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.out.find("ad_rewards_paid: "), std::string::npos);
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+            if (entry.is_regular_file() && entry.path().filename() != "services.json") files.push_back(entry.path());
+        }
+        EXPECT_TRUE(std::any_of(files.begin(), files.end(), [](const auto& path) {
+            return path.parent_path().filename() == "analytics";
+        })) << "the analytics files were written";
+        for (const std::string& canary : c.canaries) {
+            EXPECT_EQ(result.out.find(canary), std::string::npos) << canary << " in the output";
+            EXPECT_EQ(result.err.find(canary), std::string::npos) << canary << " in the errors";
+            for (const auto& path : files)
+                EXPECT_EQ(ReadFile(path).find(canary), std::string::npos) << canary << " in " << path;
+        }
+    }
 }
 
 TEST_F(DeephaulCommand, SimWithoutFreshCarriesProgressInTheStore) {
@@ -229,7 +283,7 @@ TEST_F(DeephaulCommand, SimOnAStoreThatCannotBeWrittenStillReportsAndSaysSoSpari
     std::filesystem::create_directories(data / "prefs.sqlite" / "inside");
     const auto result = RunIn(data, "sim --minutes 1");
     EXPECT_EQ(result.status, 1) << "the progress was not saved";
-    EXPECT_EQ(Lines(result.out).size(), 49u) << result.out;
+    EXPECT_EQ(Lines(result.out).size(), 55u) << result.out;
     EXPECT_LE(std::count(result.err.begin(), result.err.end(), '\n'), 4) << result.err;
     EXPECT_NE(result.err.find("could not be saved"), std::string::npos) << result.err;
     EXPECT_TRUE(std::filesystem::is_directory(data / "prefs.sqlite" / "inside"));

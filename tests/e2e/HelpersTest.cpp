@@ -56,7 +56,7 @@ TEST_F(RunnerWorld, ARunnerFetchesCargoFromASubmarineFarFromTheStationAndCredits
     EXPECT_EQ(world.station->MaxDeliverCargo(), 5);
     EXPECT_EQ(world.station->CurrentDelivers().size(), 2u) << "both wait at the station";
 
-    Teleport({40.0f, 0.0f, -25.0f}); // quiet water, some 47 units out
+    Teleport({70.0f, 0.0f, 70.0f}); // quiet water, some 99 units out
     Play(0.5f);
     const uint64_t softBefore = Balance(CurrencyEnum::Soft);
     Load(2, 7);
@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(CatcherWorld, ACatcherBoatCatchesAFishAndDeliversItsSoftAtTheBaseStation) {
-    Teleport({40.0f, 0.0f, -25.0f}); // quiet water
+    Teleport({70.0f, 0.0f, 70.0f}); // quiet water
     std::vector<std::vector<game::FishCurrencyData>> delivered;
     world.station->CatcherDeliveredAction.Add(
         [&](const std::vector<game::FishCurrencyData>& catchLoad) { delivered.push_back(catchLoad); });

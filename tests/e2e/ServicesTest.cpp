@@ -1,6 +1,8 @@
 #include "tests/e2e/WorldFixture.h"
 
+#include "game/managers/AdsManager.h"
 #include "game/managers/GARemoteConfigs.h"
+#include "game/ui/RewardUIController.h"
 #include "tests/support/TempDir.h"
 
 #include <nlohmann/json.hpp>
@@ -9,6 +11,7 @@
 
 namespace {
 
+using game::CurrencyEnum;
 using teste2e::WorldFixture;
 
 game::HeadlessServices Settings(bool online, float loadFailShare, std::filesystem::path dataDirectory = {}) {
@@ -73,6 +76,35 @@ TEST_F(SavedWorld, AFirstRunWritesTheFirstLoginThenTheSessionStartToTheAnalytics
         names.push_back(nlohmann::json::parse(line)["name"]);
     EXPECT_EQ(names, (std::vector<std::string>{"First_login", "Session_start"}));
     EXPECT_EQ(store.GetInt("firstLoginKey"), 1);
+}
+
+/// A network that says "reward" once more after each rewarded advert hides.
+class RepeatingRewards : public WorldFixture {
+protected:
+    RepeatingRewards() : WorldFixture(Repeating()) {}
+    static game::HeadlessServices Repeating() {
+        game::HeadlessServices outside = Settings(true, 0.0f);
+        outside.settings.adNetwork.repeatRewardCallback = true;
+        return outside;
+    }
+};
+
+TEST_F(RepeatingRewards, TheOfferTakenThroughItsButtonsPaysItsBonusOnce) {
+    Teleport({70.0f, 0.0f, 70.0f}); // quiet water: nothing else earns
+    const game::RewardUIController& offer = *world.rewardOffer;
+    ASSERT_TRUE(PlayUntil([&] { return offer.IsOfferShown(); }, 40.0f)) << "an offer 30 s after the timings came";
+    const uint64_t bonus = offer.RewardCount();
+    const uint64_t before = Balance(CurrencyEnum::Soft);
+    ASSERT_TRUE(Tap(*offer.EnterToRewardButton()));
+    ASSERT_TRUE(offer.IsPanelShown());
+    ASSERT_TRUE(Tap(*offer.WatchAdButton()));
+    EXPECT_TRUE(world.ads->IsAdvertOnScreen());
+    Play(2.0f);
+    EXPECT_EQ(Balance(CurrencyEnum::Soft), before) << "not before the advert has played";
+    Play(20.0f);
+    EXPECT_FALSE(world.ads->IsAdvertOnScreen());
+    EXPECT_EQ(Balance(CurrencyEnum::Soft), before + bonus) << "the repeated reward pays nothing more";
+    EXPECT_FALSE(offer.IsPanelShown());
 }
 
 } // namespace
