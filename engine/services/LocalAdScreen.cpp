@@ -41,7 +41,7 @@ LocalAdScreen& LocalAdScreen::Build(Scene& world, LocalAdNetwork& network) {
     screen._canvas = &canvas;
     GameObject& panel = world.CreateGameObject("Advert", &root.transform());
     panel.AddComponent<RectTransform>().Set({0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    panel.AddComponent<Image>().color = {0.05f, 0.05f, 0.08f, 0.96f};
+    panel.AddComponent<Image>().color = {0.05f, 0.05f, 0.08f, 1.0f};
     screen._panel = &panel.AddComponent<Button>();
     screen._panel->onClick.Add(&screen, &LocalAdScreen::OnClick);
 

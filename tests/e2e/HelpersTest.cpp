@@ -124,6 +124,49 @@ TEST_F(CatcherWorld, ACatcherBoatCatchesAFishAndDeliversItsSoftAtTheBaseStation)
     EXPECT_TRUE(boat.Catch().empty());
 }
 
+/// The boat's westmost and southmost places over three minutes, the submarine out of every fish's
+/// way (no catch, so no level-up opens a wall meanwhile).
+struct Reach {
+    float west;
+    float south;
+};
+
+class CatcherReach : public CatcherWorld {
+protected:
+    Reach Explore() {
+        Teleport({70.0f, 0.0f, 70.0f});
+        Play(1.5f);
+        const engine::Transform& boat = world.catchers->Pool().PoolQueue().front()->transform();
+        Reach reach{boat.Position().x, boat.Position().z};
+        PlayUntil(
+            [&] {
+                reach.west = std::min(reach.west, boat.Position().x);
+                reach.south = std::min(reach.south, boat.Position().z);
+                return false;
+            },
+            180.0f);
+        return reach;
+    }
+};
+
+// Beyond x = -16 lies the reef, beyond z = -30 the drop-off, each behind its wall.
+TEST_F(CatcherReach, ClosedWallsKeepTheBoatInTheOpenSea) {
+    const Reach reach = Explore();
+    EXPECT_EQ(world.stats->GetStatsData().AccountLevel(), 0) << "every wall stayed closed";
+    EXPECT_GT(reach.west, -16.0f);
+    EXPECT_GT(reach.south, -30.0f);
+}
+
+class OpenSeaReach : public CatcherReach {
+protected:
+    OpenSeaReach() { store.SetInt("ACCOUNT_LEVEL_KEY", 4); }
+};
+
+TEST_F(OpenSeaReach, OpenWallsLetTheBoatFishBehindThem) {
+    const Reach reach = Explore();
+    EXPECT_LT(std::min(reach.west + 16.0f, reach.south + 30.0f), 0.0f) << "it fished in an area behind a wall";
+}
+
 TEST_F(CatcherWorld, ArrivingAtTheCatcherStationOpensTheBoatsShop) {
     ASSERT_NE(world.catcherStation, nullptr);
     EXPECT_FALSE(world.spending.boatsShop->IsOpen());
