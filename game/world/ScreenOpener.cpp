@@ -5,11 +5,12 @@
 #include "game/ui/BlackMarketUIController.h"
 #include "game/ui/BoatsShopUIController.h"
 #include "game/ui/MainUIController.h"
+#include "game/ui/SettingsUIController.h"
 
 namespace game {
 
 const std::vector<std::string>& OpenableScreenNames() {
-    static const std::vector<std::string> names{"shop", "boats", "black-market", "advert"};
+    static const std::vector<std::string> names{"shop", "boats", "black-market", "advert", "settings"};
     return names;
 }
 
@@ -27,6 +28,10 @@ bool OpenScreen(const World& world, std::string_view name) {
     if (name == "advert") {
         if (!IsScreenReady(world, name)) return false;
         world.ads->ShowReward();
+        return true;
+    }
+    if (name == "settings" && world.settingsUI != nullptr) {
+        world.settingsUI->Open();
         return true;
     }
     return false;

@@ -33,6 +33,8 @@ class PlayerHealthController;
 class ProgressMomentsController;
 class ScreenLayoutController;
 class RewardUIController;
+class SettingsManager;
+class SettingsUIController;
 class SeaBedModel;
 class StatsManager;
 class SubStationController;
@@ -75,6 +77,8 @@ struct World {
     TopWarningsUIController* topWarnings = nullptr;
     DailyGiftManager* dailyGift = nullptr;
     RewardUIController* rewardOffer = nullptr;
+    SettingsManager* settings = nullptr;          ///< the player's settings, in effect and kept
+    SettingsUIController* settingsUI = nullptr;   ///< the settings panel
 };
 
 } // namespace game

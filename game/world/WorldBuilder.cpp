@@ -30,6 +30,7 @@
 #include "game/world/NavBuilder.h"
 #include "game/world/ScreenBuilder.h"
 #include "game/world/SeaBuilder.h"
+#include "game/world/SettingsBuilder.h"
 #include "game/world/ServicesBuilder.h"
 #include "game/world/ShadowBuilder.h"
 #include "game/world/SpendingBuilder.h"
@@ -102,6 +103,7 @@ World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldSe
     BuildMoments(scene, canvas, content, world);
     BuildRewards(scene, content, services.outside != nullptr ? services.outside->clock : nullptr, services.store, world);
     BuildScreenLayout(scene, canvas, world);
+    BuildSettings(scene, canvas, services.store, world);
     BuildAudio(scene, world);
     BuildAmbience(scene, world);
     BuildShadows(scene, world);
