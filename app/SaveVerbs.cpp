@@ -67,7 +67,7 @@ int Import(const CommonOptions& options, const std::string& inFile) {
     if (!store) return Fail(error);
     SaveScene world(*store, {data->PlayerPosition().x, 0.0f, data->PlayerPosition().y});
     world.saves.Save(*data);
-    if (store->HasUnsavedChanges()) return Fail(store->Path().string() + ": the store could not be saved");
+    if (!store->Save()) return Fail(store->Path().string() + ": the store could not be saved");
     return 0;
 }
 

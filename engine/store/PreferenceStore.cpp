@@ -1,8 +1,8 @@
 #include "engine/store/PreferenceStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/store/SqliteStatement.h"
 #include "engine/store/StoreFile.h"
+#include "engine/store/StoreWriter.h"
 
 #include <sqlite3.h>
 
@@ -14,18 +14,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace store_sql;
-
-PreferenceKind KindOfValue(const PreferenceValue& value) {
-    switch (value.index()) {
-    case 0:
-        return PreferenceKind::Int;
-    case 1:
-        return PreferenceKind::Float;
-    default:
-        return PreferenceKind::String;
-    }
-}
 
 const char* KindName(PreferenceKind kind) {
     switch (kind) {
@@ -92,7 +80,7 @@ PreferenceStore PreferenceStore::Open(const fs::path& path) {
     }
     if (connection.outcome == store_file::Outcome::Ready) {
         PreferenceStore store;
-        store._db = connection.db;
+        store._writer = std::make_unique<store_file::StoreWriter>(connection.db);
         store._path = std::move(absolute);
         store._access = StoreAccess::ReadWrite;
         store._values = std::move(connection.values);
@@ -139,36 +127,10 @@ PreferenceStore PreferenceStore::InMemory() {
     return PreferenceStore();
 }
 
-PreferenceStore::~PreferenceStore() {
-    Close();
-}
-
-PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept
-    : _db(std::exchange(other._db, nullptr)), _path(std::move(other._path)), _access(other._access),
-      _problem(std::move(other._problem)), _failedSaves(other._failedSaves),
-      _lastFailure(std::move(other._lastFailure)), _clearFile(other._clearFile), _values(std::move(other._values)),
-      _changedKeys(std::move(other._changedKeys)) {}
-
-PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
-    if (this == &other) return *this;
-    Close();
-    _db = std::exchange(other._db, nullptr);
-    _path = std::move(other._path);
-    _access = other._access;
-    _problem = std::move(other._problem);
-    _failedSaves = other._failedSaves;
-    _lastFailure = std::move(other._lastFailure);
-    _clearFile = other._clearFile;
-    _values = std::move(other._values);
-    _changedKeys = std::move(other._changedKeys);
-    return *this;
-}
-
-void PreferenceStore::Close() {
-    // Closing the last connection checkpoints the write-ahead log into the file.
-    sqlite3_close(_db);
-    _db = nullptr;
-}
+// Out of line, where the connection's type is complete.
+PreferenceStore::~PreferenceStore() = default;
+PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept = default;
+PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept = default;
 
 void PreferenceStore::SetInt(std::string_view key, int32_t value) {
     _values.insert_or_assign(std::string(key), PreferenceValue(value));
@@ -251,31 +213,47 @@ std::vector<PreferenceEntry> PreferenceStore::Entries() const {
 }
 
 bool PreferenceStore::HasUnsavedChanges() const {
-    return _clearFile || !_changedKeys.empty();
+    return _clearFile || !_changedKeys.empty() || (_writer != nullptr && _writer->HasWaitingChanges());
 }
 
 bool PreferenceStore::Save() {
+    if (!HandOver()) return _access == StoreAccess::Memory;
+    std::string error;
+    int code = _writer->WaitForWrite(error);
+    if (store_file::IsDamage(code) && StartAfresh(error)) code = _writer->WaitForWrite(error);
+    return Settle(code, error);
+}
+
+bool PreferenceStore::SaveInBackground() {
+    if (!HandOver()) return _access == StoreAccess::Memory;
+    // What the writer has finished so far: a failure shows at the save after it.
+    std::string error;
+    const int code = _writer->LastOutcome(error);
+    if (store_file::IsDamage(code) && StartAfresh(error)) return true;
+    return Settle(code, error);
+}
+
+bool PreferenceStore::HandOver() {
     if (_access == StoreAccess::Memory) {
         _changedKeys.clear();
         _clearFile = false;
-        return true;
+        return false;
     }
     if (_access != StoreAccess::ReadWrite) {
         ReportSaveFailure(_access == StoreAccess::ReadOnly ? "the file can only be read: " + _problem
                                                            : "the file could not be opened: " + _problem);
         return false;
     }
-    if (!HasUnsavedChanges()) return true;
+    if (_clearFile || !_changedKeys.empty()) _writer->Hand(_clearFile, _changedKeys, _values);
+    _changedKeys.clear();
+    _clearFile = false;
+    return true;
+}
 
-    std::string error;
-    int rc = WriteChanges(error);
-    if (rc != SQLITE_OK) {
-        if (sqlite3_get_autocommit(_db) == 0) Run(_db, "ROLLBACK");
-        if (store_file::IsDamage(rc) && StartAfresh(error)) rc = WriteChanges(error);
-        if (rc != SQLITE_OK) {
-            ReportSaveFailure(error);
-            return false;
-        }
+bool PreferenceStore::Settle(int code, const std::string& error) {
+    if (code != SQLITE_OK) {
+        ReportSaveFailure(error);
+        return false;
     }
     if (_failedSaves > 0) {
         Log::Warning("PreferenceStore: saved '" + _path.string() + "' again after " + std::to_string(_failedSaves) +
@@ -283,8 +261,6 @@ bool PreferenceStore::Save() {
     }
     _failedSaves = 0;
     _lastFailure.clear();
-    _changedKeys.clear();
-    _clearFile = false;
     return true;
 }
 
@@ -300,8 +276,7 @@ void PreferenceStore::ReportSaveFailure(const std::string& reason) {
 bool PreferenceStore::StartAfresh(std::string& reason) {
     // The file turned out damaged only now (SQLite checks no more than it reads): it goes aside as
     // one found damaged at open would, and a new file gets every value the store holds.
-    sqlite3_close_v2(_db);
-    _db = nullptr;
+    _writer.reset(); // one last try, then the file closes
     std::string moveError;
     const std::optional<fs::path> aside = store_file::MoveAside(_path, moveError);
     store_file::Connection connection;
@@ -314,43 +289,12 @@ bool PreferenceStore::StartAfresh(std::string& reason) {
     }
     Log::Error("PreferenceStore: '" + _path.string() + "' turned out damaged while saving (" + reason +
                "); moved it to '" + aside->string() + "' and saving every value afresh");
-    _db = connection.db;
+    _writer = std::make_unique<store_file::StoreWriter>(connection.db);
+    std::set<std::string, std::less<>> everything;
     for (const auto& [key, value] : _values)
-        _changedKeys.insert(key);
+        everything.insert(key);
+    _writer->Hand(true, everything, _values);
     return true;
-}
-
-int PreferenceStore::WriteChanges(std::string& error) {
-    auto failed = [&](int rc) {
-        error = sqlite3_errmsg(_db);
-        if (error.empty()) error = sqlite3_errstr(rc);
-        return rc;
-    };
-    int rc = Run(_db, "BEGIN IMMEDIATE");
-    if (rc != SQLITE_OK) return failed(rc);
-    if (_clearFile && (rc = Run(_db, "DELETE FROM preferences")) != SQLITE_OK) return failed(rc);
-    {
-        Statement upsert(_db, "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)");
-        Statement remove(_db, "DELETE FROM preferences WHERE key = ?1");
-        if (!upsert.Ok()) return failed(upsert.Status());
-        if (!remove.Ok()) return failed(remove.Status());
-        for (const std::string& key : _changedKeys) {
-            auto it = _values.find(key);
-            Statement& statement = it == _values.end() ? remove : upsert;
-            statement.BindText(1, key);
-            if (it != _values.end()) {
-                const PreferenceValue& value = it->second;
-                statement.BindInt(2, static_cast<int64_t>(KindOfValue(value)));
-                if (const int32_t* number = std::get_if<int32_t>(&value)) statement.BindInt(3, *number);
-                if (const float* real = std::get_if<float>(&value)) statement.BindDouble(3, *real);
-                if (const std::string* text = std::get_if<std::string>(&value)) statement.BindText(3, *text);
-            }
-            if ((rc = statement.Run()) != SQLITE_OK) return failed(rc);
-            statement.Reset();
-        }
-    }
-    if ((rc = Run(_db, "COMMIT")) != SQLITE_OK) return failed(rc);
-    return SQLITE_OK;
 }
 
 } // namespace engine

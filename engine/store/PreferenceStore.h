@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,15 +11,22 @@
 #include <variant>
 #include <vector>
 
-struct sqlite3;
-
 namespace engine {
+
+namespace store_file {
+class StoreWriter;
+} // namespace store_file
 
 /// The kind of a stored value; the numbers are the ones written to the store file.
 enum class PreferenceKind : int32_t { Int = 1, Float = 2, String = 3 };
 
 /// A stored value: exactly one of a 32-bit integer, a float or a UTF-8 text.
 using PreferenceValue = std::variant<int32_t, float, std::string>;
+
+/// The kind of a value.
+inline PreferenceKind KindOfValue(const PreferenceValue& value) {
+    return static_cast<PreferenceKind>(static_cast<int32_t>(value.index()) + 1);
+}
 
 /// What a store can do with its file.
 enum class StoreAccess {
@@ -36,8 +44,12 @@ struct PreferenceEntry {
 };
 
 /// The persistent key-value store. Values live in memory and are readable as soon as they are set;
-/// only `Save` writes them to the SQLite file, all changes in one transaction. Nothing is written
-/// on destruction: a store dropped without `Save` leaves the file as it was. Main thread only.
+/// only a save writes them to the SQLite file, all changes in one transaction. The file is written
+/// by a thread of the store's own, so `SaveInBackground` never waits for the disk; `Save` waits for
+/// the write. Each write is flushed to the disk before it counts as done: a written save survives a
+/// killed process and a power cut alike. Changes no save has handed over are dropped on
+/// destruction (a store dropped without a save leaves the file as it was); handed-over ones are
+/// written first. Call from one thread.
 class PreferenceStore {
 public:
     /// Opens the store file at `path` for reading and writing, creating the file and its parent
@@ -54,7 +66,7 @@ public:
     /// A store that never touches disk; `Save` succeeds without writing anything.
     static PreferenceStore InMemory();
 
-    /// Closes the file; unsaved changes are dropped.
+    /// Closes the file (folding its write-ahead log in); unsaved changes are dropped.
     ~PreferenceStore();
     PreferenceStore(PreferenceStore&& other) noexcept;
     PreferenceStore& operator=(PreferenceStore&& other) noexcept;
@@ -85,13 +97,19 @@ public:
     /// Every entry, ordered by key (bytewise).
     std::vector<PreferenceEntry> Entries() const;
 
-    /// Writes every change since the last successful save in one transaction. Returns false on
-    /// failure and the changes stay pending so a later `Save` can retry. A file that SQLite finds
-    /// damaged only while saving is moved aside as at `Open`, and every value is saved afresh. A failure is logged as
-    /// an error the first time, when its reason changes, and then only at the 10th, 100th, 1000th... failure in a row,
-    /// so a game that saves often does not flood the log; the first success after failures says so with a warning.
+    /// Writes every change since the last successful save in one transaction and waits for it.
+    /// Returns false on failure and the changes stay pending so a later save can retry. A file that
+    /// SQLite finds damaged only while saving is moved aside as at `Open`, and every value is saved
+    /// afresh. A failure is logged as an error the first time, when its reason changes, and then
+    /// only at the 10th, 100th, 1000th... failure in a row, so a game that saves often does not
+    /// flood the log; the first success after failures says so with a warning.
     bool Save();
-    /// True when there are sets or deletes that `Save` has not written yet.
+    /// Hands every change since the last save to the store's writer and returns at once; the write
+    /// follows within the time one flush to the disk takes. For the game's frames: it never waits
+    /// for the disk. Returns false (reported as `Save` does) while earlier writes are failing; their
+    /// changes stay pending and are tried again with these.
+    bool SaveInBackground();
+    /// True when there are sets or deletes that no save has written yet (handed over ones included).
     bool HasUnsavedChanges() const;
     /// The absolute path of the store file; empty for an in-memory store.
     const std::filesystem::path& Path() const { return _path; }
@@ -103,20 +121,20 @@ public:
 private:
     PreferenceStore() = default;
     static PreferenceStore Unusable(std::filesystem::path path, StoreAccess access, std::string problem);
-    int WriteChanges(std::string& error); // SQLITE_OK, or the failing code with `error` set
     bool StartAfresh(std::string& reason);
+    bool HandOver(); // false when there is no writer: in memory, or a file that cannot be written
+    bool Settle(int code, const std::string& error);
     void ReportSaveFailure(const std::string& reason);
-    void Close();
 
-    sqlite3* _db = nullptr; // open exactly while _access is ReadWrite
+    std::unique_ptr<store_file::StoreWriter> _writer; // exactly while _access is ReadWrite
     std::filesystem::path _path;
     StoreAccess _access = StoreAccess::Memory;
     std::string _problem;
     int64_t _failedSaves = 0; // failed saves in a row
     std::string _lastFailure; // reason of the last failure logged
-    bool _clearFile = false;  // DeleteAll since the last save.
+    bool _clearFile = false;  // DeleteAll since the last hand-over.
     std::map<std::string, PreferenceValue, std::less<>> _values;
-    std::set<std::string, std::less<>> _changedKeys; // Set or deleted since the last save.
+    std::set<std::string, std::less<>> _changedKeys; // Set or deleted since the last hand-over.
 };
 
 } // namespace engine

@@ -11,7 +11,7 @@
 
 namespace engine::store_sql {
 
-/// A prepared statement that finalizes itself; the first failure sticks in `Status`.
+/// A prepared statement that finalizes itself; the first failure sticks in `Status` until `Reset`.
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) : _status(sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr)) {}
@@ -49,9 +49,12 @@ public:
             rc = Step();
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
+    /// Makes the statement ready to run again, bindings cleared and a failure of the last run forgotten
+    /// (a failure to prepare stays).
     void Reset() {
         sqlite3_reset(_stmt);
         sqlite3_clear_bindings(_stmt);
+        if (_stmt != nullptr) _status = SQLITE_OK;
     }
 
 private:

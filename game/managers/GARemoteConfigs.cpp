@@ -47,7 +47,7 @@ bool GARemoteConfigs::CheckFirstLoad() {
     if (_store == nullptr) return false;
     if (_store->HasKey(_firstLoadKey)) return true;
     _store->SetInt(_firstLoadKey, 0);
-    _store->Save();
+    _store->SaveInBackground();
     return false;
 }
 

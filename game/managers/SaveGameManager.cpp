@@ -170,7 +170,8 @@ void SaveGameManager::Save(const PlayerStatsData& data) {
     _store->SetString(_modifiersID, _str);
     WriteList(_str, data.CurrencyData());
     _store->SetString(_currenciesID, _str);
-    _store->Save();
+    // Saves come from the frames (a catch, a purchase): the store writes on its own thread.
+    _store->SaveInBackground();
 }
 
 void SaveGameManager::SavePlayerPosition() {

@@ -35,7 +35,8 @@ public:
     /// beyond their highest level, a place outside the sea) are brought into range, each with a
     /// warning naming its key.
     PlayerStatsData Load();
-    /// Writes the whole record (and the live submarine position) and asks the store to persist it.
+    /// Writes the whole record (and the live submarine position) and hands it to the store to persist,
+    /// without waiting for the disk.
     void Save(const PlayerStatsData& data);
     /// Writes the submarine's world X and Z to the store, without persisting it.
     void SavePlayerPosition();

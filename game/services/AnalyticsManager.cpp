@@ -46,7 +46,7 @@ engine::Routine AnalyticsManager::FirstLoginCor() {
         LogEvent(AnalyticsEnum::First_login);
         if (_store != nullptr) {
             _store->SetInt(_firstLoginKey, 1);
-            _store->Save();
+            _store->SaveInBackground();
         }
     }
     LogEvent(AnalyticsEnum::Session_start);

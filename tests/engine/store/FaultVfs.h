@@ -8,8 +8,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
-#include <utility>
+#include <mutex>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
 
 namespace testsupport {
 
@@ -17,11 +23,28 @@ namespace testsupport {
 /// opened through it must be closed before it goes.
 class FaultVfs {
 public:
-    bool noNewFiles = false;       ///< a file that does not exist cannot be created (a read-only folder)
-    bool readOnlyDatabase = false; ///< the database file itself opens for reading only (write-protected)
-    bool noHandles = false;        ///< every open fails (the process is out of file handles)
-    bool diskFull = false;         ///< every write fails with SQLITE_FULL
-    bool damageNextWrite = false;  ///< the next write reports the file malformed (SQLITE_CORRUPT), once
+    bool noNewFiles = false;             ///< a file that does not exist cannot be created (a read-only folder)
+    bool readOnlyDatabase = false;       ///< the database file itself opens for reading only (write-protected)
+    bool noHandles = false;              ///< every open fails (the process is out of file handles)
+    bool diskFull = false;               ///< every write fails with SQLITE_FULL
+    bool damageNextWrite = false;        ///< the next write reports the file malformed (SQLITE_CORRUPT), once
+    std::atomic<bool> holdWrites{false}; ///< writes wait while set (five seconds at the most), as on a stalled disk
+
+    /// From now on every write to `file` or its write-ahead log, as they are now, reports the file
+    /// malformed (SQLITE_CORRUPT), as a damaged file would; files made later at the same path are sound.
+    void DamageFilesOf(const std::string& file) {
+        std::lock_guard lock(_writersMutex);
+        for (const std::string& name : {file, file + "-wal"}) {
+            struct stat info {};
+            if (stat(name.c_str(), &info) == 0) _damaged.insert(info.st_ino);
+        }
+    }
+
+    /// True when a write has been made on the thread that calls this.
+    bool WroteOnThisThread() const {
+        std::lock_guard lock(_writersMutex);
+        return _writers.count(std::this_thread::get_id()) > 0;
+    }
 
     FaultVfs() {
         _real = sqlite3_vfs_find(nullptr);
@@ -46,6 +69,7 @@ private:
     struct File {
         sqlite3_file base;
         sqlite3_file* real;
+        ino_t inode;
     };
 
     static FaultVfs*& Current() {
@@ -67,13 +91,27 @@ private:
             flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
         }
         const int rc = self._real->xOpen(self._real, name, ours->real, flags, outFlags);
+        struct stat info {};
+        ours->inode = name != nullptr && stat(name, &info) == 0 ? info.st_ino : 0;
         if (ours->real->pMethods != nullptr) ours->base.pMethods = &Methods();
         return rc;
     }
 
     static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+        if (FaultVfs* self = Current()) {
+            {
+                std::lock_guard lock(self->_writersMutex);
+                self->_writers.insert(std::this_thread::get_id());
+            }
+            for (int waited = 0; self->holdWrites && waited < 5000; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
         if (Current() != nullptr && Current()->diskFull) return SQLITE_FULL;
-        if (Current() != nullptr && std::exchange(Current()->damageNextWrite, false)) return SQLITE_CORRUPT;
+        if (FaultVfs* self = Current()) {
+            std::lock_guard lock(self->_writersMutex);
+            if (self->_damaged.count(reinterpret_cast<File*>(file)->inode) > 0) return SQLITE_CORRUPT;
+        }
         return Real(file)->pMethods->xWrite(Real(file), data, amount, offset);
     }
 
@@ -114,6 +152,9 @@ private:
 
     sqlite3_vfs* _real = nullptr;
     sqlite3_vfs _vfs{};
+    mutable std::mutex _writersMutex;
+    std::set<std::thread::id> _writers;
+    std::set<ino_t> _damaged;
 };
 
 } // namespace testsupport

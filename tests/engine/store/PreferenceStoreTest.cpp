@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -96,6 +98,13 @@ void ExpectSameValue(const PreferenceValue& actual, const PreferenceValue& expec
     } else {
         EXPECT_EQ(actual, expected);
     }
+}
+
+// Writes a store of ours holding "level" = 7.
+void WriteGoodStore(const fs::path& file) {
+    Store store = Store::Open(file);
+    store.SetInt("level", 7);
+    ASSERT_TRUE(store.Save());
 }
 
 class PreferenceStore : public testing::Test {
@@ -292,6 +301,38 @@ TEST_F(PreferenceStore, FileIsInWalModeAndMarkedAsOurs) {
     EXPECT_EQ(reader.Text("SELECT value FROM preferences WHERE key = 'a'"), "1");
 }
 
+TEST_F(PreferenceStore, SavingInTheBackgroundNeverWaitsForTheDisk) {
+    WriteGoodStore(_file); // so that opening it writes nothing
+    testsupport::FaultVfs vfs;
+    Store store = Store::Open(_file);
+    vfs.holdWrites = true; // a disk that does not answer
+    for (int level = 1; level <= 3; ++level) {
+        store.SetInt("level", level);
+        EXPECT_TRUE(store.SaveInBackground());
+    }
+    EXPECT_TRUE(store.HasUnsavedChanges()) << "the write is still held";
+    EXPECT_EQ(store.GetInt("level", 0), 3);
+    EXPECT_FALSE(vfs.WroteOnThisThread()) << "the saving thread never touches the file";
+
+    vfs.holdWrites = false;
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(Store::OpenReadOnly(_file).GetInt("level", 0), 3);
+    EXPECT_FALSE(vfs.WroteOnThisThread()) << "even a waiting save is written by the store's own thread";
+}
+
+TEST_F(PreferenceStore, ChangesHandedOverAreWrittenBeforeTheStoreCloses) {
+    {
+        Store store = Store::Open(_file);
+        store.SetInt("handed", 1);
+        EXPECT_TRUE(store.SaveInBackground());
+        store.SetInt("dropped", 2); // set after the last save: not handed over
+    }
+    Store reader = Store::OpenReadOnly(_file);
+    EXPECT_EQ(reader.GetInt("handed", 0), 1);
+    EXPECT_FALSE(reader.HasKey("dropped"));
+}
+
 TEST_F(PreferenceStore, EntryThatDoesNotMatchItsKindIsIgnoredWithAWarning) {
     {
         Store store = Store::Open(_file);
@@ -310,13 +351,6 @@ TEST_F(PreferenceStore, EntryThatDoesNotMatchItsKindIsIgnoredWithAWarning) {
         EXPECT_TRUE(log.Has(LogType::Warning, _file.string(), "'" + std::string(key) + "'"));
     }
     EXPECT_EQ(store.GetInt("good", 0), 1);
-}
-
-// Writes a store of ours holding "level" = 7.
-void WriteGoodStore(const fs::path& file) {
-    Store store = Store::Open(file);
-    store.SetInt("level", 7);
-    ASSERT_TRUE(store.Save());
 }
 
 // Each writes a file at the path that SQLite itself reports as not a database or malformed.
@@ -491,7 +525,7 @@ TEST_F(PreferenceStore, DamageFoundWhileSavingMovesTheFileAsideAndSavesEveryValu
     store.SetInt("level", 8);
 
     LogCapture log;
-    vfs.damageNextWrite = true;
+    vfs.DamageFilesOf(_file.string());
     ASSERT_TRUE(store.Save());
     EXPECT_TRUE(log.Has(LogType::Error, "turned out damaged while saving", _file.string() + ".corrupt-1"));
     EXPECT_TRUE(fs::exists(_file.string() + ".corrupt-1"));

@@ -113,6 +113,7 @@ TEST(SaveGameManager, PositionIsStoredEverySecondButPersistedOnlyBySave) {
     EXPECT_FLOAT_EQ(f.store.GetFloat("PLAYER_POS_X_KEY"), 7.0f);
     EXPECT_FALSE(engine::PreferenceStore::Open(file).HasKey("PLAYER_POS_X_KEY"));
     f.saves.Save(f.saves.Load());
+    ASSERT_TRUE(f.store.Save()) << "waits for the write the manager handed over";
     EXPECT_FLOAT_EQ(engine::PreferenceStore::Open(file).GetFloat("PLAYER_POS_Z_KEY"), 9.0f);
 }
 
