@@ -9,6 +9,7 @@
 #include "game/art/GameSounds.h"
 #include "game/art/IconCatalogue.h"
 #include "game/art/MeshCatalogue.h"
+#include "game/world/MomentPlayer.h"
 #include "game/world/ScreenOpener.h"
 
 #include <cstdio>
@@ -30,6 +31,7 @@ struct WindowSettings {
     bool fresh = false;
     bool offline = false;
     std::string open;
+    std::string until;
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -85,6 +87,10 @@ int Screenshot(const CommonOptions& options, const WindowSettings& settings) {
     engine::Scene& scene = session->scene();
     scene.screen = {width, height};
     session->PlayFor(settings.seconds);
+    // A moment of play is waited for, for as long as ten minutes of the game take.
+    constexpr double MomentWaitSeconds = 600.0;
+    if (!settings.until.empty() && !game::PlayUntilMoment(scene, session->world(), settings.until, MomentWaitSeconds))
+        return Fail("--until: no " + settings.until + " came in ten minutes of play");
     // An advert must have loaded before it can show: play on a little while it loads.
     for (int wait = 0; wait < 120 && !settings.open.empty() && !game::IsScreenReady(session->world(), settings.open); ++wait)
         session->PlayFor(0.5);
@@ -128,6 +134,12 @@ void AddWindowVerbs(CLI::App& app, CommonOptions& options, Invocation& invocatio
     for (const std::string& name : game::OpenableScreenNames()) screens += (screens.empty() ? "" : "|") + name;
     shot.add_option("--open", settings->open, "Open a screen before the picture: " + screens)
         ->check(CLI::IsMember(game::OpenableScreenNames()));
+    std::string moments;
+    for (const std::string& name : game::MomentNames()) moments += (moments.empty() ? "" : "|") + name;
+    shot.add_option("--until", settings->until,
+                    "After the seconds, play on until a moment, then take the picture: " + moments +
+                        " (death sinks the submarine)")
+        ->check(CLI::IsMember(game::MomentNames()));
     shot.callback([&options, &invocation, settings] {
         invocation.run = [&options, settings] { return Screenshot(options, *settings); };
     });

@@ -30,7 +30,7 @@ engine::RectTransform* Widget(engine::Scene& scene, const char* name) {
 void BuildScreenLayout(engine::Scene& scene, engine::Canvas& canvas, World& world) {
     auto& layout = canvas.gameObject().AddComponent<ScreenLayoutController>();
     // Wide: the stick low in its hand's corner; the hold and health to the upper right, below
-    // the top bar; the hold's words high in the middle, over the water ahead of the submarine.
+    // the top bar; the hold's words low in the middle, clear of the level-up notice above.
     const struct {
         const char* name;
         Place landscape;
@@ -39,8 +39,8 @@ void BuildScreenLayout(engine::Scene& scene, engine::Canvas& canvas, World& worl
         {"Joystick", {{0.0f, 0.0f}, {40.0f, 30.0f}}, true},
         {"Cargo display", {{1.0f, 1.0f}, {-30.0f, -215.0f}}, false},
         {"Health display", {{1.0f, 1.0f}, {-140.0f, -400.0f}}, false},
-        {"Cargo full warning", {{0.5f, 1.0f}, {0.0f, -250.0f}}, false},
-        {"Delivered exp", {{0.5f, 1.0f}, {0.0f, -310.0f}}, false},
+        {"Cargo full warning", {{0.5f, 0.0f}, {0.0f, 190.0f}}, false},
+        {"Delivered exp", {{0.5f, 0.0f}, {0.0f, 120.0f}}, false},
     };
     for (const auto& entry : widgets) {
         engine::RectTransform* widget = Widget(scene, entry.name);

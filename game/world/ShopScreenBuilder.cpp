@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/PanelFitter.h"
 #include "game/world/ScreenBuilder.h"
 #include "game/world/Widgets.h"
 
@@ -33,6 +34,8 @@ ShopScreen BuildShopScreen(engine::Scene& scene, const std::string& name, const 
     engine::Image& panel = widgets::Picture(scene, &canvas.transform(), "Panel",
                                             Placement::At({0.5f, 0.5f}, {0.0f, 0.0f}, panelSize), PanelColor, "panel");
     panel.raycastTarget = true;
+    // Authored for a tall screen; on a wide one it shrinks to fit.
+    panel.gameObject().AddComponent<PanelFitter>();
     widgets::Label(scene, &panel.transform(), "Title",
                    {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {-200.0f, 90.0f}}, title, 60.0f,
                    engine::Color(1.0f, 0.9f, 0.55f, 1.0f));

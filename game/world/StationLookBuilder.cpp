@@ -46,7 +46,9 @@ void BuildSign(engine::Scene& scene, engine::Transform& station, const std::stri
     sign.transform().SetLocalPosition({0.0f, SignHeight, SignBehind});
     sign.transform().SetLocalScale(engine::Vector3(SignUnitsPerCanvasUnit));
     sign.transform().SetLocalRotation(engine::QuaternionFromEuler({SignLeanDegrees, 0.0f, 0.0f}));
-    sign.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
+    auto& canvas = sign.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::RenderMode::WorldSpace;
+    canvas.sortingOrder = widgets::WorldLabelSortingOrder;
     sign.AddComponent<engine::RectTransform>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
                                                    {520.0f, 130.0f});
     engine::Image& back = widgets::Picture(scene, &sign.transform(), "Back", widgets::Placement::Fill(),

@@ -27,33 +27,34 @@ namespace {
 
 // A wall's camera shows over the submarine's while the wall opens.
 constexpr int WallCameraPriority = 10;
-constexpr float PanelUnitsPerCanvasUnit = 0.03f;
+constexpr float PanelUnitsPerCanvasUnit = 0.022f;
 constexpr float OpenSecondsDefault = 2.0f;
-constexpr float PanelLeanDegrees = 50.0f; ///< the submarine's cameras look down about this much
+constexpr float PanelHeight = 1.5f;   ///< scene units above the wall's foot
 constexpr float PanelSpacing = 40.0f; ///< scene units between two level panels along a wall
 constexpr float SegmentLength = 8.0f; ///< scene units of one gate segment
+constexpr float GateHeight = 8.0f;    ///< scene units the gate stands at most
 
-// One canvas along the wall's middle with a "Level N" panel every PanelSpacing units: wherever the
-// player meets the wall, a panel is in view. The canvas leans back as far as the game's cameras
-// look down, so its text faces them and reads upright.
+// One canvas lying flat on the sea bed along the wall's foot, with a "Level N" panel every
+// PanelSpacing units: wherever the player meets the wall, a panel is in view, drawn over the gate
+// and read at a slant from the cameras above and behind the submarine. Flat, its panels stay at
+// one height however far along the wall they are.
 engine::Canvas& BuildPanels(engine::Scene& scene, engine::Transform& wall, const WallContent& content) {
     engine::GameObject& root = scene.CreateGameObject("Level panel", &wall);
+    root.transform().SetLocalPosition({0.0f, PanelHeight - content.size.y * 0.5f, 0.0f});
     root.transform().SetLocalScale(engine::Vector3(PanelUnitsPerCanvasUnit));
-    root.transform().SetLocalRotation(engine::QuaternionFromEuler({PanelLeanDegrees, 0.0f, 0.0f}));
+    root.transform().SetLocalRotation(engine::QuaternionFromEuler({90.0f, 0.0f, 0.0f}));
     engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
     canvas.renderMode = engine::RenderMode::WorldSpace;
-    // The canvas's height runs along the wall's depth (z) leaned back; its width along x.
-    const float lean = std::cos(glm::radians(PanelLeanDegrees));
-    const engine::Vector2 span(content.size.x / PanelUnitsPerCanvasUnit,
-                               content.size.z / PanelUnitsPerCanvasUnit / std::max(lean, 0.1f));
+    canvas.sortingOrder = widgets::WorldLabelSortingOrder;
+    // Lying flat, the canvas's width runs along x and its height along z.
+    const engine::Vector2 span(content.size.x / PanelUnitsPerCanvasUnit, content.size.z / PanelUnitsPerCanvasUnit);
     root.AddComponent<engine::RectTransform>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, span);
     const bool alongX = content.size.x >= content.size.z;
     const float length = alongX ? content.size.x : content.size.z;
     const int panels = std::max(1, static_cast<int>(length / PanelSpacing));
     for (int i = 0; i < panels; ++i) {
         const float along = (static_cast<float>(i) - 0.5f * static_cast<float>(panels - 1)) * PanelSpacing / PanelUnitsPerCanvasUnit;
-        const engine::Vector2 at =
-            alongX ? engine::Vector2(along, 0.0f) : engine::Vector2(0.0f, along / std::max(lean, 0.1f));
+        const engine::Vector2 at = alongX ? engine::Vector2(along, 0.0f) : engine::Vector2(0.0f, along);
         engine::Image& back = widgets::Picture(scene, &root.transform(), "Panel " + std::to_string(i + 1),
                                                widgets::Placement::At({0.5f, 0.5f}, at, {560.0f, 190.0f}),
                                                engine::Color(0.04f, 0.1f, 0.2f, 0.85f), "panel");
@@ -66,9 +67,13 @@ engine::Canvas& BuildPanels(engine::Scene& scene, engine::Transform& wall, const
     return canvas;
 }
 
-// The wall's moving body: gate segments of about SegmentLength units along its long side.
+// The wall's moving body: gate segments of about SegmentLength units along its long side. A tall
+// wall's gate stands no higher than GateHeight from its foot: it blocks as tall as authored, but
+// does not rise into the cameras above the submarine.
 engine::Transform& BuildBody(engine::Scene& scene, engine::Transform& wall, const WallContent& content) {
     engine::GameObject& body = scene.CreateGameObject("Wall body", &wall);
+    const float height = std::min(content.size.y, GateHeight);
+    body.transform().SetLocalPosition({0.0f, (height - content.size.y) * 0.5f, 0.0f});
     const bool alongX = content.size.x >= content.size.z;
     const float length = alongX ? content.size.x : content.size.z;
     const float thickness = alongX ? content.size.z : content.size.x;
@@ -80,7 +85,7 @@ engine::Transform& BuildBody(engine::Scene& scene, engine::Transform& wall, cons
             BuildModel(scene, body.transform(), {"wall", {0.55f, 0.62f, 0.7f, 1.0f}, 1.0f}, "Wall segment");
         piece.transform().SetLocalPosition(alongX ? engine::Vector3(along, 0.0f, 0.0f) : engine::Vector3(0.0f, 0.0f, along));
         piece.transform().SetLocalRotation(engine::QuaternionFromEuler({0.0f, alongX ? 0.0f : 90.0f, 0.0f}));
-        piece.transform().SetLocalScale({segment, content.size.y, thickness});
+        piece.transform().SetLocalScale({segment, height, thickness});
     }
     return body.transform();
 }

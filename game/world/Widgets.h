@@ -18,6 +18,9 @@ class Transform;
 
 namespace game::widgets {
 
+/// Labels standing in the sea (a wall's level, the station's name) draw under every screen canvas.
+inline constexpr int WorldLabelSortingOrder = -1;
+
 /// Where a widget sits in its parent: anchors (fractions of the parent), pivot, position from the
 /// anchors' reference point and size, all in canvas units.
 struct Placement {

@@ -100,10 +100,11 @@ World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldSe
     BuildHud(scene, canvas, *world.mainCamera, content, world);
     BuildSpending(scene, content, world);
     BuildHelpers(scene, content, world);
-    BuildMoments(scene, canvas, content, world);
     BuildRewards(scene, content, services.outside != nullptr ? services.outside->clock : nullptr, services.store, world);
     BuildScreenLayout(scene, canvas, world);
     BuildSettings(scene, canvas, services.store, world);
+    // Last on the HUD's canvas, so a death's flash covers every display.
+    BuildMoments(scene, canvas, content, world);
     BuildAudio(scene, world);
     BuildAmbience(scene, world);
     BuildShadows(scene, world);

@@ -19,6 +19,7 @@
 #include "game/ui/ScreenLayoutController.h"
 #include "game/ui/TopCurrencyUIController.h"
 #include "game/utils/CurrencyConverter.h"
+#include "game/world/MomentPlayer.h"
 #include "tests/e2e/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -271,4 +272,31 @@ TEST_F(Feedback, TheMomentsOfPlayAreHeard) {
     }
 }
 
+TEST(MomentPlayer, EveryMomentOfAPictureComesInAnAutoplayedGameAndShowsItself) {
+    const struct {
+        const char* moment;
+        const char* shown; ///< an object shown at that moment
+    } moments[] = {
+        {"catch", "Catching ring"}, {"delivery", "Delivered exp"}, {"full", "Cargo full warning"}, {"death", "Death flash"}};
+    ASSERT_EQ(game::MomentNames().size(), std::size(moments));
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.moment);
+        std::string error;
+        game::HeadlessWorld shipped(teste2e::ShippedContent(error));
+        ASSERT_TRUE(error.empty()) << error;
+        shipped.AddAutoPlayer(false);
+        shipped.scene.Start();
+        ASSERT_TRUE(game::PlayUntilMoment(shipped.scene, shipped.world, moment.moment, 600.0));
+        engine::GameObject* shown = shipped.scene.Find(moment.shown);
+        ASSERT_NE(shown, nullptr);
+        const auto* renderer = shown->GetComponent<engine::MeshRenderer>();
+        EXPECT_TRUE(renderer != nullptr ? renderer->IsVisible() : shown->ActiveInHierarchy());
+    }
+    std::string error;
+    game::HeadlessWorld shipped(teste2e::ShippedContent(error));
+    shipped.scene.Start();
+    EXPECT_FALSE(game::PlayUntilMoment(shipped.scene, shipped.world, "birthday", 1.0));
+}
+
 } // namespace
+

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+/// Keeps a screen's panel inside its canvas: on a canvas too small for it (a wide screen's short
+/// height) the panel is scaled down as a whole to fit, with a margin; never up. It looks again
+/// whenever the screen's size changes.
+class PanelFitter : public engine::Component {
+public:
+    /// Share of the canvas the panel may take at most, each way.
+    static constexpr float MostShare = 0.96f;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void Fit();
+
+    int _fittedWidth = -1;
+    int _fittedHeight = -1;
+};
+
+} // namespace game
