@@ -213,7 +213,7 @@ std::vector<PreferenceEntry> PreferenceStore::Entries() const {
 }
 
 bool PreferenceStore::HasUnsavedChanges() const {
-    return _clearFile || !_changedKeys.empty() || (_writer != nullptr && _writer->HasWaitingChanges());
+    return _clearFile || !_changedKeys.empty() || (_writer != nullptr && _writer->HasFailedChanges());
 }
 
 bool PreferenceStore::Save() {

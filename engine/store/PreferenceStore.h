@@ -109,7 +109,8 @@ public:
     /// for the disk. Returns false (reported as `Save` does) while earlier writes are failing; their
     /// changes stay pending and are tried again with these.
     bool SaveInBackground();
-    /// True when there are sets or deletes that no save has written yet (handed over ones included).
+    /// True when there are sets or deletes that no save has taken yet, or whose write failed (they
+    /// wait for the next save). Changes a save has handed to the writer count as saved.
     bool HasUnsavedChanges() const;
     /// The absolute path of the store file; empty for an in-memory store.
     const std::filesystem::path& Path() const { return _path; }

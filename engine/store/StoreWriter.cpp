@@ -64,9 +64,9 @@ int StoreWriter::LastOutcome(std::string& error) const {
     return _lastCode;
 }
 
-bool StoreWriter::HasWaitingChanges() const {
+bool StoreWriter::HasFailedChanges() const {
     std::lock_guard lock(_mutex);
-    return !_waiting.Empty() || _writing;
+    return _lastCode != SQLITE_OK && !_waiting.Empty();
 }
 
 ChangeBatch StoreWriter::Stop() {

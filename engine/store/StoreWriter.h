@@ -39,8 +39,8 @@ public:
     int WaitForWrite(std::string& error);
     /// The outcome of the last write that finished, SQLITE_OK or its code with `error` set.
     int LastOutcome(std::string& error) const;
-    /// True while handed-over changes are not yet written.
-    bool HasWaitingChanges() const;
+    /// True when the last write failed and its changes wait for the next attempt.
+    bool HasFailedChanges() const;
     /// Takes back every change not yet written, stopping the thread first (the store takes them
     /// to a new file after damage).
     ChangeBatch Stop();

@@ -310,7 +310,7 @@ TEST_F(PreferenceStore, SavingInTheBackgroundNeverWaitsForTheDisk) {
         store.SetInt("level", level);
         EXPECT_TRUE(store.SaveInBackground());
     }
-    EXPECT_TRUE(store.HasUnsavedChanges()) << "the write is still held";
+    EXPECT_EQ(Store::OpenReadOnly(_file).GetInt("level", 0), 7) << "the write is still held";
     EXPECT_EQ(store.GetInt("level", 0), 3);
     EXPECT_FALSE(vfs.WroteOnThisThread()) << "the saving thread never touches the file";
 
