@@ -6,6 +6,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/BaseShopUIController.h"
 #include "game/ui/BlackMarketUIController.h"
+#include "game/ui/FarmUIController.h"
 
 #include <limits>
 
@@ -59,6 +60,9 @@ void StatsManager::Awake() {
     _playerStatsData.SetMaxExp(ExpGoal(_levelsExpSO, _playerStatsData.AccountLevel()));
 
     if (_blackMarket != nullptr) _blackMarket->TryToUpgradeBoatAction.Add(this, &StatsManager::OnTryToUpgradeBoat);
+    for (FarmUIController* farm : _farmUIControllers) {
+        if (farm != nullptr) farm->TryToPurchaseAction.Add(this, &StatsManager::OnTryToPurchaseUpdate);
+    }
     for (BaseShopUIController* shop : _shopUIControllers) {
         if (shop != nullptr) shop->TryToPurchaseAction.Add(this, &StatsManager::OnTryToPurchaseUpdate);
     }
@@ -181,6 +185,9 @@ void StatsManager::OnDisable() {
 
 void StatsManager::OnDestroy() {
     if (_blackMarket != nullptr) _blackMarket->TryToUpgradeBoatAction.Remove(this, &StatsManager::OnTryToUpgradeBoat);
+    for (FarmUIController* farm : _farmUIControllers) {
+        if (farm != nullptr) farm->TryToPurchaseAction.Remove(this, &StatsManager::OnTryToPurchaseUpdate);
+    }
     for (BaseShopUIController* shop : _shopUIControllers) {
         if (shop != nullptr) shop->TryToPurchaseAction.Remove(this, &StatsManager::OnTryToPurchaseUpdate);
     }

@@ -18,6 +18,7 @@ namespace game {
 
 class BaseShopUIController;
 class BlackMarketUIController;
+class FarmUIController;
 
 /// Owner of the live progress record. Every change of currencies, experience, levels or upgrades
 /// goes through it; each saves the record and raises the events below.
@@ -42,6 +43,8 @@ public:
     /// upgrade, in order; set before set-up.
     void SetShopUIControllers(std::vector<BaseShopUIController*> shops) { _shopUIControllers = std::move(shops); }
 
+    /// The farm panels whose buy requests it handles, in order; set before set-up.
+    void SetFarmUIControllers(std::vector<FarmUIController*> farms) { _farmUIControllers = std::move(farms); }
     /// The black market whose boat-upgrade requests it handles; set before set-up (may be null).
     void SetBlackMarket(BlackMarketUIController* blackMarket) { _blackMarket = blackMarket; }
 
@@ -74,6 +77,7 @@ private:
     void SaveRecord();
 
     BlackMarketUIController* _blackMarket = nullptr;
+    std::vector<FarmUIController*> _farmUIControllers;
     std::vector<BaseShopUIController*> _shopUIControllers;
     const LevelsExpSO* _levelsExpSO = nullptr;
     std::string _jsonFile;

@@ -32,6 +32,21 @@ uint64_t BaseShopItemModel::WritePlainTexts(int32_t level) {
     return now.cost;
 }
 
+uint64_t BaseShopItemModel::WriteCappedTexts(int32_t level, int32_t cap, int32_t boatLevel, bool priceAtCap) {
+    const CostValue now = UpgradesCalculator::GetCostValueByType(_currentModifierType, level, boatLevel);
+    const float next = UpgradesCalculator::GetCostValueByType(_currentModifierType, level + 1, boatLevel).value;
+    const bool atCap = cap < level;
+    if (_descriptionText != nullptr) {
+        _descriptionText->text = atCap ? std::string("Max level")
+                                       : TextFormat::Fill("{0} {1} ({2})", {_description, TextFormat::General(now.value),
+                                                                            TextFormat::General(next)});
+    }
+    if (_levelText != nullptr) _levelText->text = "Lvl " + std::to_string(level - 1) + "/" + std::to_string(cap);
+    if (_costText != nullptr)
+        _costText->text = atCap && !priceAtCap ? std::string("max") : CurrencyConverter::CurrencyConvert(now.cost);
+    return now.cost;
+}
+
 void BaseShopItemModel::UpdateInfo(const PlayerStatsData& data) {
     const uint64_t cost = WritePlainTexts(data.ModifierLevel(_currentModifierType));
     _valueTuples.clear();

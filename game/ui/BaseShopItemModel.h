@@ -69,6 +69,10 @@ protected:
     /// Writes the description ("{0} from {1} to {2}"), level and cost texts for level `level` and
     /// returns the cost of the next level in Soft (steps shared by the main shop's items).
     uint64_t WritePlainTexts(int32_t level);
+    /// The texts of an item sold up to `cap` levels: "Max level" past the cap, else "{0} {1} ({2})"
+    /// with the value now and next; "Lvl {level-1}/{cap}"; the price, or "max" past the cap unless
+    /// `priceAtCap`. Returns the price of the next level (`boatLevel` picks the extra formulas).
+    uint64_t WriteCappedTexts(int32_t level, int32_t cap, int32_t boatLevel, bool priceAtCap);
 
     ModifiersEnum _currentModifierType = ModifiersEnum::Catching_Speed;
     std::string _description;

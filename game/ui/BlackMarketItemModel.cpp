@@ -1,12 +1,6 @@
 #include "game/ui/BlackMarketItemModel.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
-#include "game/utils/CurrencyConverter.h"
-#include "game/utils/TextFormat.h"
-#include "game/utils/UpgradesCalculator.h"
-
-#include <string>
 
 namespace game {
 
@@ -26,19 +20,10 @@ void BlackMarketItemModel::UpdateInfo(const PlayerStatsData& data) {
     }
     gameObject().SetActive(true);
     const int32_t level = data.ModifierLevel(_currentModifierType);
-    const CostValue now = UpgradesCalculator::GetCostValueByType(_currentModifierType, level, data.BoatLevel());
-    const float next = UpgradesCalculator::GetCostValueByType(_currentModifierType, level + 1, data.BoatLevel()).value;
-    const bool atCap = cap < level;
-    if (_descriptionText != nullptr) {
-        _descriptionText->text = atCap ? std::string("Max level")
-                                       : TextFormat::Fill("{0} {1} ({2})", {_description, TextFormat::General(now.value),
-                                                                            TextFormat::General(next)});
-    }
-    if (_levelText != nullptr) _levelText->text = "Lvl " + std::to_string(level - 1) + "/" + std::to_string(cap);
-    if (_costText != nullptr) _costText->text = CurrencyConverter::CurrencyConvert(now.cost);
+    const uint64_t cost = WriteCappedTexts(level, cap, data.BoatLevel(), true);
     _valueTuples.clear();
-    _valueTuples.push_back({CurrencyEnum::Secondary_Big, now.cost});
-    EnablePanel(atCap || data.CurrencyAmount(CurrencyEnum::Secondary_Big) < now.cost);
+    _valueTuples.push_back({CurrencyEnum::Secondary_Big, cost});
+    EnablePanel(cap < level || data.CurrencyAmount(CurrencyEnum::Secondary_Big) < cost);
 }
 
 } // namespace game

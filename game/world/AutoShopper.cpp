@@ -3,12 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/controllers/FarmController.h"
 #include "game/controllers/SubStationController.h"
 #include "game/managers/StatsManager.h"
 #include "game/ui/BaseShopItemModel.h"
 #include "game/ui/BlackMarketItemModel.h"
 #include "game/ui/BlackMarketUIController.h"
 #include "game/ui/BoatsShopUIController.h"
+#include "game/ui/FarmShopItemModel.h"
+#include "game/ui/FarmUIController.h"
 #include "game/ui/MainShopUIController.h"
 #include "game/ui/MainUIController.h"
 
@@ -19,13 +22,19 @@ namespace {
 
 // A screen that does not open within this many frames is given up on.
 constexpr int32_t PatienceFrames = 30;
-// A station not reached in this many frames (the way may be walled off) is given up on.
+// A place not reached in this many frames (the way may be walled off) is given up on.
 constexpr int32_t TravelFrames = 60 * 40;
 // Without deliveries of its own (runner boats take the hold home) a round comes this often.
 constexpr float RoundSeconds = 30.0f;
+// Trips to places come at most this often, so that most of the time goes to fishing.
+constexpr float ErrandSeconds = 120.0f;
 // A screen is closed after this many buy taps, whatever is still affordable: a tap that lands
 // nowhere must not keep the round going for good.
 constexpr int32_t MaxPurchasesPerStop = 200;
+// A farm is worth the trip once it holds this share of its storage and at least this much Soft,
+// or while it produces nothing and its first income level is affordable.
+constexpr float FarmWorthShare = 0.5f;
+constexpr float FarmWorthSoft = 200.0f;
 
 uint64_t TotalPrice(const BaseShopItemModel& item) {
     uint64_t total = 0;
@@ -41,24 +50,93 @@ uint64_t SoftPrice(const BaseShopItemModel& item) {
 
 } // namespace
 
+bool AutoShopper::IsOpen(const Stop& stop) {
+    return stop.shop != nullptr ? stop.shop->IsOpen() : stop.farm != nullptr && stop.farm->IsOpen();
+}
+
+const engine::Button* AutoShopper::CloseButtonOf(const Stop& stop) {
+    return stop.shop != nullptr ? stop.shop->CloseButton() : stop.farm != nullptr ? stop.farm->CloseButton() : nullptr;
+}
+
+const engine::Button* AutoShopper::CollectButtonOf(const Stop& stop) {
+    return stop.farm != nullptr ? stop.farm->CollectButton() : nullptr;
+}
+
+std::vector<const BaseShopItemModel*> AutoShopper::ItemsOf(const Stop& stop) {
+    if (stop.shop != nullptr) return {stop.shop->ShopModels().begin(), stop.shop->ShopModels().end()};
+    if (stop.farm != nullptr) return {stop.farm->IncomeModel(), stop.farm->CapacityModel()};
+    return {};
+}
+
+void AutoShopper::Watch(float dtSeconds) {
+    if (_world == nullptr || _world->stats == nullptr || _world->spending.mainShop == nullptr) return;
+    _secondsSinceRound += dtSeconds;
+    _secondsSinceErrand += dtSeconds;
+    if (_secondsSinceRound < RoundSeconds || IsBusy()) return;
+    _secondsSinceRound = 0.0f;
+    _shopDue = NextErrand().has_value() || AnyAffordable({_world->spending.mainShop, nullptr, nullptr, {}});
+}
+
+bool AutoShopper::IsBusy() const {
+    return _stage != Stage::Idle || _shopDue || !_errandsDone || OpenStop().has_value();
+}
+
 std::optional<engine::Vector3> AutoShopper::Destination() const {
     if (_stage != Stage::Travelling) return std::nullopt;
     return _stop.place;
+}
+
+std::optional<AutoShopper::Stop> AutoShopper::TopStop() const {
+    for (const Stop& stop : OpenStops()) {
+        const engine::Button* close = CloseButtonOf(stop);
+        if (close != nullptr && ButtonFinger::Reaches(*close)) return stop;
+    }
+    return std::nullopt;
+}
+
+std::optional<AutoShopper::Stop> AutoShopper::OpenStop() const {
+    const std::vector<Stop> open = OpenStops();
+    if (open.empty()) return std::nullopt;
+    return open.front();
+}
+
+std::vector<AutoShopper::Stop> AutoShopper::OpenStops() const {
+    std::vector<Stop> open;
+    if (_world == nullptr) return open;
+    const SpendingWorld& spending = _world->spending;
+    for (BaseShopUIController* shop :
+         {static_cast<BaseShopUIController*>(spending.mainShop), static_cast<BaseShopUIController*>(spending.boatsShop),
+          static_cast<BaseShopUIController*>(spending.blackMarket)}) {
+        if (shop != nullptr && shop->IsOpen()) open.push_back({shop, nullptr, nullptr, {}});
+    }
+    for (FarmUIController* farm : spending.farmPanels) {
+        if (farm->IsOpen()) open.push_back({nullptr, farm, nullptr, {}});
+    }
+    return open;
 }
 
 bool AutoShopper::IsAffordable(const BaseShopItemModel& item) const {
     if (!item.IsActiveAndEnabled()) return false;
     const PlayerStatsData& data = _world->stats->GetStatsData();
     // The block panel may be stale (balances change without a redraw), so the prices are checked
-    // against the balances; only a black-market item's cap is read from the item itself.
+    // against the balances; only the caps are read from the items themselves.
+    const int32_t level = data.ModifierLevel(item.ModelType());
     if (const auto* extra = dynamic_cast<const BlackMarketItemModel*>(&item)) {
-        if (BlackMarketItemModel::CapAt(extra->MaxLevelSo(), data.BoatLevel()) < data.ModifierLevel(extra->ModelType()))
-            return false;
+        if (BlackMarketItemModel::CapAt(extra->MaxLevelSo(), data.BoatLevel()) < level) return false;
     }
+    if (const auto* farm = dynamic_cast<const FarmShopItemModel*>(&item); farm != nullptr && farm->MaxLevel() < level)
+        return false;
     for (const PricePair& price : item.Prices()) {
         if (data.CurrencyAmount(price.currency) < price.amount) return false;
     }
     return true;
+}
+
+bool AutoShopper::AnyAffordable(const Stop& stop) const {
+    for (const BaseShopItemModel* item : ItemsOf(stop)) {
+        if (item != nullptr && IsAffordable(*item)) return true;
+    }
+    return false;
 }
 
 bool AutoShopper::IsBoatAffordable() const {
@@ -69,26 +147,6 @@ bool AutoShopper::IsBoatAffordable() const {
            data.CurrencyAmount(CurrencyEnum::Secondary_Big) >= market->BoatSecondaryPrice();
 }
 
-void AutoShopper::Watch(float dtSeconds) {
-    if (_world == nullptr || _world->stats == nullptr || _world->spending.mainShop == nullptr) return;
-    _secondsSinceRound += dtSeconds;
-    if (_secondsSinceRound < RoundSeconds || IsBusy()) return;
-    _secondsSinceRound = 0.0f;
-    bool worth = NextErrand().has_value();
-    for (const BaseShopItemModel* item : _world->spending.mainShop->ShopModels()) worth = worth || IsAffordable(*item);
-    _shopDue = worth;
-}
-
-BaseShopUIController* AutoShopper::OpenScreen() const {
-    if (_world == nullptr) return nullptr;
-    BaseShopUIController* screens[] = {_world->spending.mainShop, _world->spending.boatsShop,
-                                       _world->spending.blackMarket};
-    for (BaseShopUIController* screen : screens) {
-        if (screen != nullptr && screen->IsOpen()) return screen;
-    }
-    return nullptr;
-}
-
 bool AutoShopper::IsSavingForTheBoat() const {
     const BlackMarketUIController* market = _world->spending.blackMarket;
     return market != nullptr && market->AreCapsReached() &&
@@ -96,27 +154,36 @@ bool AutoShopper::IsSavingForTheBoat() const {
 }
 
 std::optional<AutoShopper::Stop> AutoShopper::NextErrand() const {
-    if (BlackMarketUIController* market = _world->spending.blackMarket) {
-        bool worth = IsBoatAffordable();
-        for (const BaseShopItemModel* item : market->ShopModels()) worth = worth || IsAffordable(*item);
-        if (worth) return Stop{market, nullptr, _world->spending.blackMarketPosition};
+    if (_secondsSinceErrand < ErrandSeconds) return std::nullopt;
+    const SpendingWorld& spending = _world->spending;
+    if (BlackMarketUIController* market = spending.blackMarket) {
+        const Stop stop{market, nullptr, nullptr, spending.blackMarketPosition};
+        if (IsBoatAffordable() || AnyAffordable(stop)) return stop;
     }
-    if (BoatsShopUIController* boats = _world->spending.boatsShop; boats != nullptr && _world->catcherStation != nullptr) {
-        bool worth = false;
-        for (const BaseShopItemModel* item : boats->ShopModels()) worth = worth || IsAffordable(*item);
-        if (worth) return Stop{boats, nullptr, _world->catcherStation->transform().Position()};
+    if (_world->catcherStation != nullptr && spending.boatsShop != nullptr) {
+        const Stop stop{spending.boatsShop, nullptr, nullptr, _world->catcherStation->transform().Position()};
+        if (AnyAffordable(stop)) return stop;
+    }
+    for (size_t i = 0; i < spending.farms.size(); ++i) {
+        const FarmController& farm = *spending.farms[i];
+        const Stop stop{nullptr, spending.farmPanels[i], nullptr, farm.transform().Position()};
+        const bool full = farm.CurrentSoftCount() >= FarmWorthShare * farm.MaxCapacity() &&
+                          farm.CurrentSoftCount() >= FarmWorthSoft;
+        const bool idle = farm.IncomeDelta() <= 0.0f && IsAffordable(*spending.farmPanels[i]->IncomeModel());
+        if (full || idle) return stop;
     }
     return std::nullopt;
 }
 
-const engine::Button* AutoShopper::NextPurchase() const {
+const engine::Button* AutoShopper::NextPress() const {
+    if (!_collected && CollectButtonOf(_stop) != nullptr) return CollectButtonOf(_stop);
     const engine::Button* cheapest = nullptr;
     uint64_t best = std::numeric_limits<uint64_t>::max();
     const uint64_t soft = _world->stats->GetStatsData().CurrencyAmount(CurrencyEnum::Soft);
-    const uint64_t kept = _stop.shop == _world->spending.mainShop && IsSavingForTheBoat()
+    const uint64_t kept = _stop.shop != _world->spending.blackMarket && IsSavingForTheBoat()
                               ? _world->spending.blackMarket->BoatSoftPrice()
                               : 0;
-    for (const BaseShopItemModel* item : _stop.shop->ShopModels()) {
+    for (const BaseShopItemModel* item : ItemsOf(_stop)) {
         if (item == nullptr || !IsAffordable(*item)) continue;
         if (kept > 0 && soft < kept + SoftPrice(*item)) continue;
         const uint64_t price = TotalPrice(*item);
@@ -127,7 +194,7 @@ const engine::Button* AutoShopper::NextPurchase() const {
     }
     if (cheapest != nullptr) return cheapest;
     const BlackMarketUIController* market = _world->spending.blackMarket;
-    if (_stop.shop == market && market->IsBoatUpgradeOpen()) return market->UpgradeBoatButton();
+    if (_stop.shop != nullptr && _stop.shop == market && market->IsBoatUpgradeOpen()) return market->UpgradeBoatButton();
     return nullptr;
 }
 
@@ -135,6 +202,7 @@ void AutoShopper::Enter(Stage stage) {
     _stage = stage;
     _framesInStage = 0;
     _purchases = 0;
+    _collected = false;
 }
 
 void AutoShopper::Tap(const engine::Button* button) {
@@ -145,61 +213,74 @@ void AutoShopper::Update() {
     if (_world == nullptr || _world->stats == nullptr || _world->spending.mainShop == nullptr ||
         _world->spending.mainUI == nullptr) {
         _shopDue = false;
+        _errandsDone = true;
         return;
     }
     ++_framesInStage;
+    // Another screen may have opened over the one being worked (two places side by side): work
+    // the one on top first.
+    if (_stage == Stage::Buying || _stage == Stage::Closing) {
+        if (const engine::Button* close = CloseButtonOf(_stop); close != nullptr && !ButtonFinger::Reaches(*close)) {
+            if (const std::optional<Stop> top = TopStop()) {
+                _stop = *top;
+                Enter(Stage::Buying);
+            }
+        }
+    }
     switch (_stage) {
     case Stage::Idle:
-        if (BaseShopUIController* open = OpenScreen()) {
-            // Passing a station opened its screen: look what it sells, then close it.
-            _stop = {open, nullptr, {}};
+        if (const std::optional<Stop> open = OpenStop()) {
+            // Passing a place opened its screen: look what it offers, then close it.
+            _stop = *open;
             Enter(Stage::Buying);
         } else if (_shopDue) {
             _shopDue = false;
             _errandsDone = false;
-            _stop = {_world->spending.mainShop, _world->spending.mainUI->UpgradesShopButton(), {}};
+            _stop = {_world->spending.mainShop, nullptr, _world->spending.mainUI->UpgradesShopButton(), {}};
             Tap(_stop.opener);
             Enter(Stage::Opening);
         } else if (!_errandsDone) {
             _errandsDone = true;
             if (const std::optional<Stop> errand = NextErrand()) {
                 _stop = *errand;
+                _secondsSinceErrand = 0.0f;
                 Enter(Stage::Travelling);
             }
         }
         break;
     case Stage::Travelling:
-        // The station's trigger opens its screen on arrival.
-        if (_stop.shop->IsOpen()) {
+        // The place's trigger opens its screen on arrival.
+        if (IsOpen(_stop)) {
             Enter(Stage::Buying);
         } else if (_framesInStage > TravelFrames) {
             Enter(Stage::Idle);
         }
         break;
     case Stage::Opening:
-        if (_stop.shop->IsOpen()) {
+        if (IsOpen(_stop)) {
             Enter(Stage::Buying);
         } else if (_framesInStage > PatienceFrames) {
             Enter(Stage::Idle);
         }
         break;
     case Stage::Buying:
-        // One purchase a frame: the tap lands at the start of the next frame, and every screen
-        // is redrawn with the new prices before the next choice.
-        if (const engine::Button* buy = _purchases < MaxPurchasesPerStop ? NextPurchase() : nullptr) {
-            Tap(buy);
+        // One press a frame: the tap lands at the start of the next frame, and every screen is
+        // redrawn with the new prices before the next choice.
+        if (const engine::Button* press = _purchases < MaxPurchasesPerStop ? NextPress() : nullptr) {
+            if (press == CollectButtonOf(_stop)) _collected = true;
+            Tap(press);
             ++_purchases;
         } else {
-            Tap(_stop.shop->CloseButton());
+            Tap(CloseButtonOf(_stop));
             Enter(Stage::Closing);
         }
         break;
     case Stage::Closing:
         // An open screen would keep the finger off the joystick for good: press close until it shuts.
-        if (!_stop.shop->IsOpen()) {
+        if (!IsOpen(_stop)) {
             Enter(Stage::Idle);
         } else {
-            Tap(_stop.shop->CloseButton());
+            Tap(CloseButtonOf(_stop));
         }
         break;
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -15,14 +16,16 @@ namespace game {
 
 class BaseShopItemModel;
 class BaseShopUIController;
+class FarmUIController;
 
 /// How the autoplayer spends, through taps on the screens' buttons as a player would: after each
 /// delivery (and, while runner boats do the delivering, every half minute when something is
 /// affordable) it opens the upgrade shop from the HUD, buys what it can afford, cheapest first, and
-/// closes it; then, when something there is affordable, it swims to the black market and buys
-/// there too (extra upgrades, then the boat once every cap is reached), or else to the catcher-boat
-/// station for its boats shop. Once the boat upgrade waits only for Soft, the upgrade shop spends
-/// only what leaves its price.
+/// closes it; then, at most every two minutes, it swims to one place worth the trip: the black market (extra upgrades, then
+/// the boat once every cap is reached), the catcher-boat station's shop, or a farm that is half
+/// full (or produces nothing yet and can be started); at a farm it collects first. A screen that opened as the submarine
+/// passed its place is worked the same way. Once the boat upgrade waits only for Soft, the upgrade
+/// shop spends only what leaves its price.
 class AutoShopper {
 public:
     void SetWorld(const World* world) { _world = world; }
@@ -34,10 +37,9 @@ public:
     }
     /// Call every frame with its game time: now and then a round is due without a delivery.
     void Watch(float dtSeconds);
-    /// True while it shops: it swims to a station or works a screen (one it opened, or one that
-    /// opened as the submarine passed its station), and does not fish meanwhile.
-    bool IsBusy() const { return _stage != Stage::Idle || _shopDue || !_errandsDone || OpenScreen() != nullptr; }
-    /// Where to swim to now, while on the way to a station; nothing otherwise.
+    /// True while it shops: it swims to a place or works a screen, and does not fish meanwhile.
+    bool IsBusy() const;
+    /// Where to swim to now, while on the way to a place; nothing otherwise.
     std::optional<engine::Vector3> Destination() const;
     /// Advances the round and taps (at most once) for this frame; call once a frame, after the
     /// frame's updates.
@@ -46,22 +48,32 @@ public:
 private:
     enum class Stage { Idle, Travelling, Opening, Buying, Closing };
 
-    /// One screen of a round: opened by a HUD button, or by arriving at its station.
+    /// One screen of a round: a shop or a farm's panel, opened by a HUD button or by arriving.
     struct Stop {
         BaseShopUIController* shop = nullptr;
+        FarmUIController* farm = nullptr;
         const engine::Button* opener = nullptr;
         engine::Vector3 place{0.0f};
     };
 
-    /// A screen of the world that is open, or null.
-    BaseShopUIController* OpenScreen() const;
-    /// The next stop worth the trip after the upgrade shop, if any.
+    static bool IsOpen(const Stop& stop);
+    static const engine::Button* CloseButtonOf(const Stop& stop);
+    static const engine::Button* CollectButtonOf(const Stop& stop);
+    static std::vector<const BaseShopItemModel*> ItemsOf(const Stop& stop);
+    /// The screens of the world that are open.
+    std::vector<Stop> OpenStops() const;
+    /// A screen of the world that is open, if any.
+    std::optional<Stop> OpenStop() const;
+    /// The open screen whose close button a tap reaches (the one on top), if any.
+    std::optional<Stop> TopStop() const;
+    /// The next place worth the trip after the upgrade shop, if any.
     std::optional<Stop> NextErrand() const;
-    /// The button to press next on the open screen (cheapest affordable item, the boat upgrade),
-    /// or null when nothing more can be bought there.
-    const engine::Button* NextPurchase() const;
+    /// The button to press next on the open screen (collect, the cheapest affordable item, the
+    /// boat upgrade), or null when nothing more is to be done there.
+    const engine::Button* NextPress() const;
     /// True when `item` is shown, below its cap and every price of it is within the balances.
     bool IsAffordable(const BaseShopItemModel& item) const;
+    bool AnyAffordable(const Stop& stop) const;
     bool IsBoatAffordable() const;
     /// True when the boat upgrade waits only for Soft: then the upgrade shop keeps enough of it.
     bool IsSavingForTheBoat() const;
@@ -74,9 +86,11 @@ private:
     Stop _stop;
     bool _shopDue = false;
     bool _errandsDone = true; ///< the errands of this round have been looked at
+    bool _collected = false;  ///< the farm of this stop has been collected
     int32_t _framesInStage = 0;
     int32_t _purchases = 0; ///< taps on buy buttons at the current stop
     float _secondsSinceRound = 0.0f;
+    float _secondsSinceErrand = 0.0f;
 };
 
 } // namespace game

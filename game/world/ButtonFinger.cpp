@@ -17,4 +17,10 @@ bool ButtonFinger::Tap(const engine::Button& button) {
     return true;
 }
 
+bool ButtonFinger::Reaches(const engine::Button& button) {
+    const auto* rect = button.GetComponent<engine::RectTransform>();
+    return rect != nullptr && button.IsInteractable() &&
+           engine::UISystem::Of(button.scene()).HandlerAt(rect->ScreenRect().center()) == &button;
+}
+
 } // namespace game

@@ -13,6 +13,8 @@ class ButtonFinger {
 public:
     /// Taps the centre of `button`; false when the button has no rectangle to aim at.
     bool Tap(const engine::Button& button);
+    /// True when a tap on the centre of `button` would press it (nothing covers it there).
+    static bool Reaches(const engine::Button& button);
 
 private:
     /// Apart from the joystick's finger, so the two never take each other's touch.

@@ -313,9 +313,15 @@ SpendingPlaceContent PlaceOf(const Json& object, const std::string& path) {
     return {Vector3Of(object, "Position", path), PositiveFloat(object, "TriggerRadius", path)};
 }
 
-// The optional black market of world.json.
+// The optional black market and the farms of world.json.
 void ConvertSpendingPlaces(const Json& root, WorldLayoutContent& world) {
     if (root.contains("BlackMarket")) world.blackMarket = PlaceOf(Object(root, "BlackMarket", ""), "BlackMarket");
+    if (!root.contains("Farms")) return;
+    const Json& farms = Array(root, "Farms", "");
+    for (size_t i = 0; i < farms.size(); ++i) {
+        const std::string path = Element("Farms", i);
+        world.farms.push_back({Int32InRange(farms[i], "Kind", path, 1, 2), PlaceOf(farms[i], path)});
+    }
 }
 
 bool IsExtraUpgrade(ModifiersEnum type) {

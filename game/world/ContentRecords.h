@@ -99,6 +99,12 @@ struct SpendingPlaceContent {
     float triggerRadius = 5.0f; ///< scene units
 };
 
+/// A farm: its kind (1 or 2, which picks its formulas and upgrades) and its place.
+struct FarmContent {
+    int32_t kind = 1;
+    SpendingPlaceContent place;
+};
+
 /// What the black market sells: the boat upgrade's prices and pictures by boat level, and the caps
 /// of every extra upgrade it sells, per boat level.
 struct BlackMarketContent {
@@ -135,6 +141,7 @@ struct WorldLayoutContent {
     std::optional<CatcherStationContent> catcherStation; ///< none: no catcher boats in this sea
     std::optional<SpendingPlaceContent> blackMarket;     ///< none: no black market in this sea
     int32_t dailyGiftHard = 10; ///< Hard in one daily gift
+    std::vector<FarmContent> farms;
 };
 
 /// The words the displays show at moments of play.

@@ -1,6 +1,7 @@
 #include "game/world/PlayTally.h"
 
 #include "game/controllers/CargoController.h"
+#include "game/controllers/FarmController.h"
 #include "game/controllers/FisherController.h"
 #include "game/controllers/PlayerHealthController.h"
 #include "game/managers/StatsManager.h"
@@ -18,6 +19,7 @@ void PlayTally::Awake() {
         _world->health->PlayerDieAction.Add(this, &PlayTally::OnDied);
     }
     if (_world->stats) _world->stats->StatsUpdatedAction.Add(this, &PlayTally::OnStatsUpdated);
+    for (FarmController* farm : _world->spending.farms) farm->SoftCollectedAction.Add(this, &PlayTally::OnFarmCollected);
 }
 
 void PlayTally::OnDestroy() {
@@ -30,6 +32,8 @@ void PlayTally::OnDestroy() {
         _world->health->PlayerDieAction.Remove(this, &PlayTally::OnDied);
     }
     if (_world->stats) _world->stats->StatsUpdatedAction.Remove(this, &PlayTally::OnStatsUpdated);
+    for (FarmController* farm : _world->spending.farms)
+        farm->SoftCollectedAction.Remove(this, &PlayTally::OnFarmCollected);
 }
 
 void PlayTally::OnStatsUpdated(const PlayerStatsData& data) {

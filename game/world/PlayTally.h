@@ -11,7 +11,8 @@
 namespace game {
 
 /// Counts what happens in a played world, from the game's own events: catches, deliveries at the
-/// station, bites, deaths and bought upgrade levels. Attach before the scene starts.
+/// station, bites, deaths, bought upgrade levels and Soft collected from farms. Attach before the
+/// scene starts.
 class PlayTally : public engine::Component {
 public:
     void SetWorld(const World* world) { _world = world; }
@@ -34,6 +35,7 @@ private:
     void OnBitten() { ++_bites; }
     void OnDied() { ++_deaths; }
     void OnStatsUpdated(const PlayerStatsData& data);
+    void OnFarmCollected(int32_t soft) { _farmSoft += soft; }
 
     const World* _world = nullptr;
     int64_t _catches = 0;

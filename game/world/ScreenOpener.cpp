@@ -1,16 +1,18 @@
 #include "game/world/ScreenOpener.h"
 
 #include "engine/ui/Button.h"
+#include "game/controllers/FarmController.h"
 #include "game/managers/AdsManager.h"
 #include "game/ui/BlackMarketUIController.h"
 #include "game/ui/BoatsShopUIController.h"
+#include "game/ui/FarmUIController.h"
 #include "game/ui/MainUIController.h"
 #include "game/ui/SettingsUIController.h"
 
 namespace game {
 
 const std::vector<std::string>& OpenableScreenNames() {
-    static const std::vector<std::string> names{"shop", "boats", "black-market", "advert", "settings"};
+    static const std::vector<std::string> names{"shop", "boats", "black-market", "farm", "advert", "settings"};
     return names;
 }
 
@@ -23,6 +25,11 @@ bool OpenScreen(const World& world, std::string_view name) {
     }
     if (name == "black-market" && spending.blackMarket != nullptr) {
         spending.blackMarket->ActivateShop();
+        return true;
+    }
+    if (name == "farm" && !spending.farms.empty()) {
+        const FarmController& farm = *spending.farms.front();
+        spending.farmPanels.front()->ActivatePanel(farm.CurrentSoftCount(), farm.MaxCapacity());
         return true;
     }
     if (name == "advert") {

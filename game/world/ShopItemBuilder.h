@@ -56,6 +56,8 @@ struct ShopItemStyle {
 };
 /// A wide row of a one-column list.
 inline constexpr ShopItemStyle RowStyle{};
+/// A wide row of a long list, a little lower.
+inline constexpr ShopItemStyle CompactRowStyle{172.0f, 260.0f, 108.0f, 36.0f, 30.0f, 42.0f, false};
 /// A cell of a two-column grid.
 inline constexpr ShopItemStyle CellStyle{150.0f, 190.0f, 76.0f, 30.0f, 28.0f, 34.0f, true};
 

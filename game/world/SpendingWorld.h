@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <vector>
+
 namespace engine {
 class Transform;
 } // namespace engine
@@ -10,6 +12,8 @@ namespace game {
 
 class BlackMarketUIController;
 class BoatsShopUIController;
+class FarmController;
+class FarmUIController;
 class MainShopUIController;
 class MainUIController;
 class TopCurrencyUIController;
@@ -25,6 +29,8 @@ struct SpendingWorld {
     BlackMarketUIController* blackMarket = nullptr; ///< null in a sea without one
     UpgradeStationController* blackMarketStation = nullptr;
     engine::Vector3 blackMarketPosition{0.0f};
+    std::vector<FarmController*> farms;
+    std::vector<FarmUIController*> farmPanels; ///< each farm's panel, in the order of farms
 };
 
 } // namespace game

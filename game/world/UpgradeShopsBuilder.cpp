@@ -34,8 +34,13 @@ constexpr ShopItemSpec BoatsShopItems[] = {
     {ModifiersEnum::Catchers_Catching_Speed, "Catcher speed"},
 };
 
+// Long lists get lower rows, so the whole shop fits a phone's screen.
+const ShopItemStyle& StyleFor(size_t rows) {
+    return rows > 6 ? CompactRowStyle : RowStyle;
+}
+
 float PanelHeight(size_t rows) {
-    return ScreenContentTop + ScreenContentBottom + ShopGridHeight(static_cast<int>(rows), 1, RowStyle);
+    return ScreenContentTop + ScreenContentBottom + ShopGridHeight(static_cast<int>(rows), 1, StyleFor(rows));
 }
 
 template <class Item>
@@ -49,8 +54,8 @@ std::vector<BaseShopItemModel*> BuildItems(engine::Scene& scene, engine::RectTra
         constexpr bool withExtras = std::is_same_v<Item, ShopItemModel>;
         ShopItemParts parts =
             BuildShopItemWidgets(scene, panel.transform(), specs[i].description,
-                                 ShopGridPlace(static_cast<int>(i), 1, ScreenContentTop, RowWidth, RowStyle), soft,
-                                 RowStyle, withExtras ? ExtraPriceSlots : 0);
+                                 ShopGridPlace(static_cast<int>(i), 1, ScreenContentTop, RowWidth, StyleFor(specs.size())),
+                                 soft, StyleFor(specs.size()), withExtras ? ExtraPriceSlots : 0);
         auto& item = parts.root->AddComponent<Item>();
         WireShopItem(item, parts, specs[i].type, specs[i].description);
         if constexpr (withExtras) {

@@ -4,9 +4,11 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/controllers/FarmController.h"
 #include "game/controllers/SubmarineController.h"
 #include "game/controllers/UpgradeStationController.h"
 #include "game/ui/BlackMarketUIController.h"
+#include "game/ui/FarmUIController.h"
 #include "game/ui/BaseShopItemModel.h"
 #include "game/ui/MainShopUIController.h"
 #include "game/ui/MainUIController.h"
@@ -137,6 +139,26 @@ TEST_F(Spending, TheBlackMarketOpensOnArrivalAndSellsTheBoatOnlyAtEveryCap) {
     EXPECT_EQ(world.stats->GetStatsData().BoatLevel(), 2);
     EXPECT_FALSE(market.IsBoatUpgradeOpen()) << "the new boat level brings new caps";
     EXPECT_FALSE(market.ShopModels().front()->IsBlocked());
+}
+
+TEST_F(Spending, AFarmOpensOnArrivalFillsAndItsCollectionCreditsSoft) {
+    game::FarmController& farm = *world.spending.farms.front();
+    game::FarmUIController& panel = *world.spending.farmPanels.front();
+    world.stats->AddCurrency({{CurrencyEnum::Soft, 100}});
+    ASSERT_TRUE(DriveTo(farm.transform().Position(), 1.0f, 30.0f));
+    ASSERT_TRUE(PlayUntil([&] { return panel.IsOpen(); }, 1.0f)) << "arriving opens the panel";
+    EXPECT_FLOAT_EQ(farm.CurrentSoftCount(), 0.0f) << "the first income level stores nothing";
+    ASSERT_TRUE(Tap(*panel.IncomeModel()->PurchaseButton()));
+    ASSERT_GT(farm.IncomeDelta(), 0.0f);
+    Play(30.0f);
+    ASSERT_GT(farm.CurrentSoftCount(), 1.0f);
+    const uint64_t before = Balance(CurrencyEnum::Soft);
+    const auto stored = static_cast<uint64_t>(farm.CurrentSoftCount());
+    ASSERT_TRUE(Tap(*panel.CollectButton()));
+    EXPECT_EQ(Balance(CurrencyEnum::Soft), before + stored);
+    EXPECT_LT(farm.CurrentSoftCount(), 0.5f);
+    ASSERT_TRUE(Tap(*panel.CloseButton()));
+    EXPECT_FALSE(panel.IsOpen());
 }
 
 // Total of every upgrade level of a record.
