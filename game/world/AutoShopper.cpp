@@ -10,6 +10,8 @@
 #include "game/ui/BlackMarketItemModel.h"
 #include "game/ui/BlackMarketUIController.h"
 #include "game/ui/BoatsShopUIController.h"
+#include "game/ui/CurrencyShopItemModel.h"
+#include "game/ui/CurrencyShopUIController.h"
 #include "game/ui/FarmShopItemModel.h"
 #include "game/ui/FarmUIController.h"
 #include "game/ui/MainShopUIController.h"
@@ -51,11 +53,15 @@ uint64_t SoftPrice(const BaseShopItemModel& item) {
 } // namespace
 
 bool AutoShopper::IsOpen(const Stop& stop) {
-    return stop.shop != nullptr ? stop.shop->IsOpen() : stop.farm != nullptr && stop.farm->IsOpen();
+    if (stop.shop != nullptr) return stop.shop->IsOpen();
+    if (stop.farm != nullptr) return stop.farm->IsOpen();
+    return stop.exchange != nullptr && stop.exchange->IsOpen();
 }
 
 const engine::Button* AutoShopper::CloseButtonOf(const Stop& stop) {
-    return stop.shop != nullptr ? stop.shop->CloseButton() : stop.farm != nullptr ? stop.farm->CloseButton() : nullptr;
+    if (stop.shop != nullptr) return stop.shop->CloseButton();
+    if (stop.farm != nullptr) return stop.farm->CloseButton();
+    return stop.exchange != nullptr ? stop.exchange->CloseButton() : nullptr;
 }
 
 const engine::Button* AutoShopper::CollectButtonOf(const Stop& stop) {
@@ -78,7 +84,7 @@ void AutoShopper::Watch(float dtSeconds) {
 }
 
 bool AutoShopper::IsBusy() const {
-    return _stage != Stage::Idle || _shopDue || !_errandsDone || OpenStop().has_value();
+    return _stage != Stage::Idle || _shopDue || !_exchangeDone || !_errandsDone || OpenStop().has_value();
 }
 
 std::optional<engine::Vector3> AutoShopper::Destination() const {
@@ -112,6 +118,8 @@ std::vector<AutoShopper::Stop> AutoShopper::OpenStops() const {
     for (FarmUIController* farm : spending.farmPanels) {
         if (farm->IsOpen()) open.push_back({nullptr, farm, nullptr, {}});
     }
+    if (spending.exchangeShop != nullptr && spending.exchangeShop->IsOpen())
+        open.push_back({nullptr, nullptr, nullptr, {}, spending.exchangeShop});
     return open;
 }
 
@@ -175,7 +183,31 @@ std::optional<AutoShopper::Stop> AutoShopper::NextErrand() const {
     return std::nullopt;
 }
 
+const engine::Button* AutoShopper::NextExchange() const {
+    const CurrencyShopUIController* exchange = _world->spending.exchangeShop;
+    if (exchange == nullptr) return nullptr;
+    const PlayerStatsData& data = _world->stats->GetStatsData();
+    const uint64_t hard = data.CurrencyAmount(CurrencyEnum::Hard);
+    // The bonus of the lowest level first, so the three rise together.
+    const CurrencyShopItemModel* bonus = nullptr;
+    for (const CurrencyShopItemModel* offer : exchange->Models()) {
+        if (!offer->IsBonus() || offer->IsComplete() || offer->PriceCount > hard) continue;
+        if (bonus == nullptr || data.ModifierLevel(offer->BonusType()) < data.ModifierLevel(bonus->BonusType()))
+            bonus = offer;
+    }
+    if (bonus != nullptr) return bonus->MainButton();
+    const CurrencyShopItemModel* best = nullptr;
+    for (const CurrencyShopItemModel* offer : exchange->Models()) {
+        const bool secondary = offer->RewardType() >= OpenTypeEnum::Secondary &&
+                               offer->RewardType() <= OpenTypeEnum::Secondary_Big;
+        if (secondary && offer->PriceCount <= hard && (best == nullptr || offer->RewardCount > best->RewardCount))
+            best = offer;
+    }
+    return best != nullptr ? best->MainButton() : nullptr;
+}
+
 const engine::Button* AutoShopper::NextPress() const {
+    if (_stop.exchange != nullptr) return NextExchange();
     if (!_collected && CollectButtonOf(_stop) != nullptr) return CollectButtonOf(_stop);
     const engine::Button* cheapest = nullptr;
     uint64_t best = std::numeric_limits<uint64_t>::max();
@@ -213,6 +245,7 @@ void AutoShopper::Update() {
     if (_world == nullptr || _world->stats == nullptr || _world->spending.mainShop == nullptr ||
         _world->spending.mainUI == nullptr) {
         _shopDue = false;
+        _exchangeDone = true;
         _errandsDone = true;
         return;
     }
@@ -235,10 +268,18 @@ void AutoShopper::Update() {
             Enter(Stage::Buying);
         } else if (_shopDue) {
             _shopDue = false;
+            _exchangeDone = false;
             _errandsDone = false;
             _stop = {_world->spending.mainShop, nullptr, _world->spending.mainUI->UpgradesShopButton(), {}};
             Tap(_stop.opener);
             Enter(Stage::Opening);
+        } else if (!_exchangeDone) {
+            _exchangeDone = true;
+            if (NextExchange() != nullptr) {
+                _stop = {nullptr, nullptr, _world->spending.mainUI->CurrencyShopButton(), {}, _world->spending.exchangeShop};
+                Tap(_stop.opener);
+                Enter(Stage::Opening);
+            }
         } else if (!_errandsDone) {
             _errandsDone = true;
             if (const std::optional<Stop> errand = NextErrand()) {

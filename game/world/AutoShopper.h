@@ -16,12 +16,14 @@ namespace game {
 
 class BaseShopItemModel;
 class BaseShopUIController;
+class CurrencyShopUIController;
 class FarmUIController;
 
 /// How the autoplayer spends, through taps on the screens' buttons as a player would: after each
 /// delivery (and, while runner boats do the delivering, every half minute when something is
 /// affordable) it opens the upgrade shop from the HUD, buys what it can afford, cheapest first, and
-/// closes it; then, at most every two minutes, it swims to one place worth the trip: the black market (extra upgrades, then
+/// closes it; with Hard to spend it opens the exchange shop and buys bonus levels, then Secondary_Big;
+/// then, at most every two minutes, it swims to one place worth the trip: the black market (extra upgrades, then
 /// the boat once every cap is reached), the catcher-boat station's shop, or a farm that is half
 /// full (or produces nothing yet and can be started); at a farm it collects first. A screen that opened as the submarine
 /// passed its place is worked the same way. Once the boat upgrade waits only for Soft, the upgrade
@@ -48,12 +50,14 @@ public:
 private:
     enum class Stage { Idle, Travelling, Opening, Buying, Closing };
 
-    /// One screen of a round: a shop or a farm's panel, opened by a HUD button or by arriving.
+    /// One screen of a round: a shop, a farm's panel or the exchange shop, opened by a HUD button
+    /// or by arriving at its place.
     struct Stop {
         BaseShopUIController* shop = nullptr;
         FarmUIController* farm = nullptr;
         const engine::Button* opener = nullptr;
         engine::Vector3 place{0.0f};
+        CurrencyShopUIController* exchange = nullptr;
     };
 
     static bool IsOpen(const Stop& stop);
@@ -75,6 +79,9 @@ private:
     bool IsAffordable(const BaseShopItemModel& item) const;
     bool AnyAffordable(const Stop& stop) const;
     bool IsBoatAffordable() const;
+    /// The exchange offer to press next: a bonus level, else the largest Secondary_Big offer, as
+    /// Hard allows; null when Hard buys nothing there.
+    const engine::Button* NextExchange() const;
     /// True when the boat upgrade waits only for Soft: then the upgrade shop keeps enough of it.
     bool IsSavingForTheBoat() const;
     void Enter(Stage stage);
@@ -85,7 +92,8 @@ private:
     Stage _stage = Stage::Idle;
     Stop _stop;
     bool _shopDue = false;
-    bool _errandsDone = true; ///< the errands of this round have been looked at
+    bool _exchangeDone = true; ///< the exchange shop of this round has been looked at
+    bool _errandsDone = true;  ///< the errands of this round have been looked at
     bool _collected = false;  ///< the farm of this stop has been collected
     int32_t _framesInStage = 0;
     int32_t _purchases = 0; ///< taps on buy buttons at the current stop

@@ -12,7 +12,7 @@
 namespace game {
 
 const std::vector<std::string>& OpenableScreenNames() {
-    static const std::vector<std::string> names{"shop", "boats", "black-market", "farm", "advert", "settings"};
+    static const std::vector<std::string> names{"shop", "boats", "black-market", "farm", "exchange", "advert", "settings"};
     return names;
 }
 
@@ -32,6 +32,7 @@ bool OpenScreen(const World& world, std::string_view name) {
         spending.farmPanels.front()->ActivatePanel(farm.CurrentSoftCount(), farm.MaxCapacity());
         return true;
     }
+    if (name == "exchange") return spending.mainUI->CurrencyShopButton()->Click();
     if (name == "advert") {
         if (!IsScreenReady(world, name)) return false;
         world.ads->ShowReward();

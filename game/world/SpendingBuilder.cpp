@@ -5,6 +5,7 @@
 #include "game/ui/BoatsShopUIController.h"
 #include "game/ui/MainShopUIController.h"
 #include "game/world/BlackMarketBuilder.h"
+#include "game/world/ExchangeShopBuilder.h"
 #include "game/world/FarmBuilder.h"
 #include "game/world/UpgradeShopsBuilder.h"
 
@@ -14,6 +15,7 @@ void BuildSpending(engine::Scene& scene, const GameContent& content, World& worl
     BuildUpgradeShops(scene, content, world);
     BuildBlackMarket(scene, content, world);
     BuildFarms(scene, content, world);
+    BuildExchangeShop(scene, content, world);
     world.stats->SetFarmUIControllers(world.spending.farmPanels);
     std::vector<BaseShopUIController*> shops{world.spending.mainShop, world.spending.boatsShop};
     if (world.spending.blackMarket != nullptr) shops.push_back(world.spending.blackMarket);

@@ -12,6 +12,7 @@ namespace game {
 
 class BlackMarketUIController;
 class BoatsShopUIController;
+class CurrencyShopUIController;
 class FarmController;
 class FarmUIController;
 class MainShopUIController;
@@ -31,6 +32,7 @@ struct SpendingWorld {
     engine::Vector3 blackMarketPosition{0.0f};
     std::vector<FarmController*> farms;
     std::vector<FarmUIController*> farmPanels; ///< each farm's panel, in the order of farms
+    CurrencyShopUIController* exchangeShop = nullptr;
 };
 
 } // namespace game

@@ -8,6 +8,8 @@
 #include "game/controllers/SubmarineController.h"
 #include "game/controllers/UpgradeStationController.h"
 #include "game/ui/BlackMarketUIController.h"
+#include "game/ui/CurrencyShopItemModel.h"
+#include "game/ui/CurrencyShopUIController.h"
 #include "game/ui/FarmUIController.h"
 #include "game/ui/BaseShopItemModel.h"
 #include "game/ui/MainShopUIController.h"
@@ -161,6 +163,25 @@ TEST_F(Spending, AFarmOpensOnArrivalFillsAndItsCollectionCreditsSoft) {
     EXPECT_FALSE(panel.IsOpen());
 }
 
+TEST_F(Spending, AnExchangeOfferTurnsHardIntoSoftAndTheHudFollows) {
+    game::CurrencyShopUIController& exchange = *world.spending.exchangeShop;
+    world.stats->AddHard(30);
+    ASSERT_TRUE(Tap(*world.spending.mainUI->CurrencyShopButton()));
+    ASSERT_TRUE(exchange.IsOpen());
+    game::CurrencyShopItemModel& offer = *exchange.Models().front();
+    ASSERT_EQ(offer.RewardType(), game::OpenTypeEnum::Soft);
+    const uint64_t soft = Balance(CurrencyEnum::Soft);
+    const uint64_t reward = offer.RewardCount;
+    ASSERT_TRUE(Tap(*offer.MainButton()));
+    EXPECT_EQ(Balance(CurrencyEnum::Soft), soft + reward);
+    EXPECT_EQ(Balance(CurrencyEnum::Hard), 30u - offer.PriceCount);
+    EXPECT_EQ(BalanceText(CurrencyEnum::Hard).text, std::to_string(30u - offer.PriceCount));
+    ASSERT_TRUE(Tap(*offer.MainButton())) << "5 Hard left: the press reaches the offer";
+    EXPECT_EQ(Balance(CurrencyEnum::Soft), soft + reward) << "and changes nothing";
+    ASSERT_TRUE(Tap(*exchange.CloseButton()));
+    EXPECT_FALSE(exchange.IsOpen());
+}
+
 // Total of every upgrade level of a record.
 int64_t LevelSum(const game::PlayerStatsData& data) {
     int64_t sum = 0;
@@ -176,11 +197,17 @@ TEST(SpendingAutoplayer, BuysThroughTheShopAfterDeliveriesAndTheHudFollows) {
         ASSERT_TRUE(error.empty()) << error;
         shipped.AddAutoPlayer(spend);
         shipped.scene.Start();
+        shipped.world.stats->AddHard(300); // three bonus levels' worth
         const int64_t start = LevelSum(shipped.world.stats->GetStatsData());
         for (int frame = 0; frame < 3 * 60 * 60; ++frame) shipped.scene.Tick(1.0f / 60.0f);
         const game::PlayerStatsData& data = shipped.world.stats->GetStatsData();
         if (spend) {
             EXPECT_GT(LevelSum(data), start + 5);
+            for (const ModifiersEnum bonus : {ModifiersEnum::Bonus_Exp_Income, ModifiersEnum::Bonus_Catching_Speed,
+                                              ModifiersEnum::Bonus_Resources_Income}) {
+                EXPECT_EQ(data.ModifierLevel(bonus), 2) << "bought in the exchange shop";
+            }
+            EXPECT_EQ(data.CurrencyAmount(CurrencyEnum::Hard), 0u);
         } else {
             EXPECT_EQ(LevelSum(data), start);
         }
