@@ -66,7 +66,7 @@ public:
     /// A store that never touches disk; `Save` succeeds without writing anything.
     static PreferenceStore InMemory();
 
-    /// Closes the file (folding its write-ahead log in); unsaved changes are dropped.
+    /// Writes what saves have handed over, then closes the file; changes no save took are dropped.
     ~PreferenceStore();
     PreferenceStore(PreferenceStore&& other) noexcept;
     PreferenceStore& operator=(PreferenceStore&& other) noexcept;
