@@ -27,12 +27,14 @@ const fs::path& Folder() {
         std::string pattern =
             (fs::path(base != nullptr && *base != '\0' ? base : "/tmp") / "deephaul-store-fuzz-XXXXXX").string();
         fuzz::Check(mkdtemp(pattern.data()) != nullptr, "a temporary folder can be made");
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(Folder(), ignored);
-        });
         return fs::path(pattern);
     }();
+    // Registered once the path is made, so the removal runs before the path itself is destroyed.
+    static const bool removedAtExit = std::atexit([] {
+                                          std::error_code ignored;
+                                          fs::remove_all(folder, ignored);
+                                      }) == 0;
+    (void)removedAtExit;
     return folder;
 }
 
