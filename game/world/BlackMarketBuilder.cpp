@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/animations/RotationAnimation.h"
 #include "game/controllers/UpgradeStationController.h"
 #include "game/ui/BlackMarketItemModel.h"
 #include "game/ui/BlackMarketUIController.h"
@@ -139,6 +141,10 @@ void BuildBlackMarket(engine::Scene& scene, const GameContent& content, World& w
     engine::GameObject& station = scene.CreateGameObject("Black market");
     station.transform().SetPosition(place.position);
     BuildModel(scene, station.transform(), {"market", {0.55f, 0.35f, 0.7f, 1.0f}, 3.0f});
+    // A ring turning over the station marks it from afar.
+    engine::MeshRenderer& marker = BuildModel(scene, station.transform(), {"ring", {0.8f, 0.55f, 1.0f, 1.0f}, 4.0f}, "Marker");
+    marker.transform().SetLocalPosition({0.0f, 6.0f, 0.0f});
+    marker.gameObject().AddComponent<RotationAnimation>().SetDirection({0.0f, 0.0f, 1.0f});
     auto& volume = station.AddComponent<engine::SphereCollider>();
     volume.isTrigger = true;
     volume.radius = place.triggerRadius;

@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/animations/RotationAnimation.h"
 #include "game/controllers/FarmController.h"
 #include "game/ui/FarmShopItemModel.h"
 #include "game/ui/FarmUIController.h"
@@ -119,6 +121,10 @@ void BuildFarms(engine::Scene& scene, const GameContent& content, World& world) 
         engine::GameObject& object = scene.CreateGameObject(kind.title);
         object.transform().SetPosition(place.place.position);
         BuildModel(scene, object.transform(), {"farm", kind.color, 3.0f});
+        engine::MeshRenderer& marker =
+            BuildModel(scene, object.transform(), {"ring", {kind.color.x, kind.color.y, kind.color.z, 1.0f}, 3.0f}, "Marker");
+        marker.transform().SetLocalPosition({0.0f, 5.0f, 0.0f});
+        marker.gameObject().AddComponent<RotationAnimation>().SetDirection({0.0f, 0.0f, 1.0f});
         auto& volume = object.AddComponent<engine::SphereCollider>();
         volume.isTrigger = true;
         volume.radius = place.place.triggerRadius;

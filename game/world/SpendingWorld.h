@@ -17,6 +17,7 @@ class FarmController;
 class FarmUIController;
 class MainShopUIController;
 class MainUIController;
+class PointerController;
 class TopCurrencyUIController;
 class UpgradeStationController;
 
@@ -33,6 +34,7 @@ struct SpendingWorld {
     std::vector<FarmController*> farms;
     std::vector<FarmUIController*> farmPanels; ///< each farm's panel, in the order of farms
     CurrencyShopUIController* exchangeShop = nullptr;
+    PointerController* pointer = nullptr; ///< the station pointer over the submarine
 };
 
 } // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 #include "game/art/SeaLook.h"
+#include "game/animations/ApplicationFPS60.h"
 #include "game/managers/LevelManager.h"
 #include "game/managers/SaveGameManager.h"
 #include "game/managers/StatsManager.h"
@@ -28,6 +29,7 @@
 #include "game/world/MainCameraRig.h"
 #include "game/world/MomentsBuilder.h"
 #include "game/world/NavBuilder.h"
+#include "game/world/PointerBuilder.h"
 #include "game/world/ScreenBuilder.h"
 #include "game/world/SeaBuilder.h"
 #include "game/world/SettingsBuilder.h"
@@ -63,6 +65,8 @@ StatsManager& BuildManagers(engine::Scene& scene, const GameContent& content, co
     stats.SetLevelsExp(&content.levelsExp);
     stats.SetPriceTable(content.priceTableText, content.priceTableName);
     VibrationManager::SetHaptics(services.haptics);
+    // Before the settings, whose stored frame rate then has the last word.
+    scene.CreateGameObject("Frame rate").AddComponent<ApplicationFPS60>();
     return stats;
 }
 
@@ -99,6 +103,7 @@ World BuildWorld(engine::Scene& scene, const GameContent& content, const WorldSe
     BuildMainHud(scene, canvas, content, world);
     BuildHud(scene, canvas, *world.mainCamera, content, world);
     BuildSpending(scene, content, world);
+    BuildPointer(scene, content, world);
     BuildHelpers(scene, content, world);
     BuildRewards(scene, content, services.outside != nullptr ? services.outside->clock : nullptr, services.store, world);
     BuildScreenLayout(scene, canvas, world);
