@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include "engine/core/SnapshotStack.h"
+
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -54,8 +56,12 @@ public:
     /// Calls every handler in order; does nothing when there is none.
     void Invoke(Args... args) const {
         if (_handlers.empty()) return;
-        const std::vector<std::shared_ptr<Handler>> snapshot = _handlers;
-        for (const auto& handler : snapshot) handler->call(args...);
+        // The snapshot holds the handlers, so a handler removed (or an event freed) meanwhile is still safe to
+        // call; its buffer is kept for the next invoke, so a steady invoke allocates nothing.
+        thread_local SnapshotStack<std::shared_ptr<Handler>> snapshots;
+        const typename SnapshotStack<std::shared_ptr<Handler>>::Lease snapshot(snapshots, _handlers.begin(),
+                                                                              _handlers.end());
+        for (const auto& handler : snapshot.Items()) handler->call(args...);
     }
 
     bool Empty() const { return _handlers.empty(); }
@@ -79,6 +85,7 @@ private:
         Key key;
         std::function<void(Args...)> call;
     };
+
 
     template <class T>
     static const void* TypeTag() {

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SnapshotStack.h"
 
 namespace engine {
 
@@ -31,9 +32,11 @@ void GameObject::RefreshHierarchyActivity() {
     _activeInHierarchy = activeInHierarchy;
     // By index: a component's OnEnable may add components to this object.
     for (size_t i = 0; i < _components.size(); ++i) _scene->RefreshLiveState(*_components[i]);
-    // A copy: an OnEnable may re-parent children.
-    const std::vector<Transform*> children = _transform.Children();
-    for (Transform* child : children) child->gameObject().RefreshHierarchyActivity();
+    // A copy: an OnEnable may re-parent children. Kept between calls, so showing a panel allocates nothing.
+    thread_local SnapshotStack<Transform*> snapshots;
+    const SnapshotStack<Transform*>::Lease children(snapshots, _transform.Children().begin(),
+                                                    _transform.Children().end());
+    for (Transform* child : children.Items()) child->gameObject().RefreshHierarchyActivity();
 }
 
 } // namespace engine

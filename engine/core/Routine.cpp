@@ -2,7 +2,62 @@
 
 #include "engine/core/RoutineScheduler.h"
 
+#include <array>
+#include <new>
+#include <vector>
+
 namespace engine {
+namespace detail {
+namespace {
+
+// Frames are kept by size, in steps of this many bytes up to the largest kept; larger ones come and go.
+constexpr std::size_t FrameStep = 64;
+constexpr std::size_t KeptClasses = 64;
+
+struct FramePool {
+    std::array<std::vector<void*>, KeptClasses> free;
+    ~FramePool() {
+        for (std::vector<void*>& frames : free) {
+            for (void* frame : frames)
+                ::operator delete(frame);
+        }
+    }
+};
+
+FramePool& ThreadFrames() {
+    thread_local FramePool pool;
+    return pool;
+}
+
+std::size_t ClassOf(std::size_t size) { return (size + FrameStep - 1) / FrameStep; }
+
+} // namespace
+
+void* AllocateRoutineFrame(std::size_t size) {
+    const std::size_t sizeClass = ClassOf(size);
+    if (sizeClass >= KeptClasses) return ::operator new(size);
+    std::vector<void*>& frames = ThreadFrames().free[sizeClass];
+    if (frames.empty()) return ::operator new(sizeClass * FrameStep);
+    void* frame = frames.back();
+    frames.pop_back();
+    return frame;
+}
+
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept {
+    const std::size_t sizeClass = ClassOf(size);
+    if (sizeClass >= KeptClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    std::vector<void*>& frames = ThreadFrames().free[sizeClass];
+    try {
+        frames.push_back(frame);
+    } catch (...) {
+        ::operator delete(frame); // no room to keep it: it goes back to the heap
+    }
+}
+
+} // namespace detail
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {

@@ -1,12 +1,20 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 
 namespace engine {
 
 class RoutineScheduler;
+
+namespace detail {
+/// Memory for routine frames, kept for reuse when a routine ends, so starting one in a steady game (a
+/// notice, a respawn) allocates nothing once as many have run at once before. Per thread.
+void* AllocateRoutineFrame(std::size_t size);
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
+} // namespace detail
 
 /// What a suspended routine waits for.
 enum class RoutineWait { None, Seconds, NextFrame, EndOfFrame, FixedUpdate };
@@ -17,6 +25,9 @@ enum class RoutineWait { None, Seconds, NextFrame, EndOfFrame, FixedUpdate };
 class Routine {
 public:
     struct promise_type {
+        static void* operator new(std::size_t size) { return detail::AllocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeRoutineFrame(frame, size); }
+
         RoutineScheduler* scheduler = nullptr;
         RoutineWait wait = RoutineWait::None;
         double resumeTime = 0.0;    ///< game time at which a Seconds wait ends

@@ -17,7 +17,16 @@ Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return {};
     handle.promise().scheduler = this;
-    _entries.push_back(std::make_unique<Entry>(Entry{++_lastId, &owner, handle}));
+    // Entries of ended routines are kept for new ones, so starting a routine in a steady game allocates nothing.
+    std::unique_ptr<Entry> fresh;
+    if (_spareEntries.empty()) {
+        fresh = std::make_unique<Entry>();
+    } else {
+        fresh = std::move(_spareEntries.back());
+        _spareEntries.pop_back();
+    }
+    *fresh = Entry{++_lastId, &owner, handle};
+    _entries.push_back(std::move(fresh));
     const uint64_t id = _entries.back()->id;
     // Resume through a stable pointer: the routine may start further routines, growing the list.
     Entry* entry = _entries.back().get();
@@ -100,7 +109,16 @@ void RoutineScheduler::ResumeWhere(RoutineWait wait) {
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(_entries, [](const std::unique_ptr<Entry>& entry) { return !entry->handle; });
+    // Stable: routines resume in the order they were started.
+    auto kept = _entries.begin();
+    for (auto& entry : _entries) {
+        if (entry->handle) {
+            *kept++ = std::move(entry);
+        } else {
+            _spareEntries.push_back(std::move(entry));
+        }
+    }
+    _entries.erase(kept, _entries.end());
 }
 
 void RoutineScheduler::ResumeAfterFixedStep() { ResumeWhere(RoutineWait::FixedUpdate); }

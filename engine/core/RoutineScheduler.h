@@ -48,6 +48,7 @@ private:
 
     const Time& _time;
     std::vector<std::unique_ptr<Entry>> _entries;
+    std::vector<std::unique_ptr<Entry>> _spareEntries; ///< of ended routines, for reuse
     uint64_t _lastId = 0;
     int _passDepth = 0;
 };

@@ -223,9 +223,11 @@ void PhysicsWorld::MoveBodies(float dt) {
     }
     // Without a moving body there is nothing to move or to block.
     if (!anyBody) return;
-    // Sorted by address only to be searched; the order bodies move in is their slot order.
-    std::stable_sort(_bodyObjects.begin(), _bodyObjects.end(),
-                     [](const BodyObject& a, const BodyObject& b) { return a.object < b.object; });
+    // Sorted by address only to be searched; the order bodies move in is their slot order. Ties keep slot
+    // order, as a stable sort would, without the buffer one allocates.
+    std::sort(_bodyObjects.begin(), _bodyObjects.end(), [](const BodyObject& a, const BodyObject& b) {
+        return a.object != b.object ? a.object < b.object : a.body->_slot < b.body->_slot;
+    });
 
     _statics.clear();
     _bodyColliders.clear();

@@ -132,9 +132,35 @@ PreferenceStore::~PreferenceStore() = default;
 PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept = default;
 PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept = default;
 
+void PreferenceStore::Put(std::string_view key, PreferenceValue value) {
+    // A key set again (the position, every second) is updated where it is, without a new key string.
+    if (auto it = _values.find(key); it != _values.end()) {
+        it->second = std::move(value);
+    } else {
+        _values.emplace(std::string(key), std::move(value));
+    }
+    MarkChanged(key);
+}
+
+void PreferenceStore::MarkChanged(std::string_view key) {
+    // A key changed before keeps its entry across hand-overs, so changing it again allocates nothing.
+    if (auto it = _changedKeys.find(key); it != _changedKeys.end()) {
+        if (!it->second) ++_unsavedKeys;
+        it->second = true;
+        return;
+    }
+    _changedKeys.emplace(std::string(key), true);
+    ++_unsavedKeys;
+}
+
+void PreferenceStore::MarkAllHandedOver() {
+    for (auto& [key, unsaved] : _changedKeys)
+        unsaved = false;
+    _unsavedKeys = 0;
+}
+
 void PreferenceStore::SetInt(std::string_view key, int32_t value) {
-    _values.insert_or_assign(std::string(key), PreferenceValue(value));
-    _changedKeys.emplace(key);
+    Put(key, PreferenceValue(value));
 }
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -153,8 +179,7 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
                                "'); the value is left unchanged");
         return;
     }
-    _values.insert_or_assign(std::string(key), PreferenceValue(value));
-    _changedKeys.emplace(key);
+    Put(key, PreferenceValue(value));
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
@@ -167,8 +192,15 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const 
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    _values.insert_or_assign(std::string(key), PreferenceValue(std::string(value)));
-    _changedKeys.emplace(key);
+    // A text set again reuses the room of the one before.
+    if (auto it = _values.find(key); it != _values.end()) {
+        if (auto* text = std::get_if<std::string>(&it->second)) {
+            text->assign(value);
+            MarkChanged(key);
+            return;
+        }
+    }
+    Put(key, PreferenceValue(std::string(value)));
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -194,13 +226,14 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     auto it = _values.find(key);
     if (it == _values.end()) return;
     _values.erase(it);
-    _changedKeys.emplace(key);
+    MarkChanged(key);
 }
 
 void PreferenceStore::DeleteAll() {
     // Emptying the table covers every earlier change, so only later sets need writing.
     _values.clear();
     _changedKeys.clear();
+    _unsavedKeys = 0;
     _clearFile = true;
 }
 
@@ -213,7 +246,7 @@ std::vector<PreferenceEntry> PreferenceStore::Entries() const {
 }
 
 bool PreferenceStore::HasUnsavedChanges() const {
-    return _clearFile || !_changedKeys.empty() || (_writer != nullptr && _writer->HasFailedChanges());
+    return _clearFile || _unsavedKeys > 0 || (_writer != nullptr && _writer->HasFailedChanges());
 }
 
 bool PreferenceStore::Save() {
@@ -235,7 +268,7 @@ bool PreferenceStore::SaveInBackground() {
 
 bool PreferenceStore::HandOver() {
     if (_access == StoreAccess::Memory) {
-        _changedKeys.clear();
+        MarkAllHandedOver();
         _clearFile = false;
         return false;
     }
@@ -244,8 +277,8 @@ bool PreferenceStore::HandOver() {
                                                            : "the file could not be opened: " + _problem);
         return false;
     }
-    if (_clearFile || !_changedKeys.empty()) _writer->Hand(_clearFile, _changedKeys, _values);
-    _changedKeys.clear();
+    if (_clearFile || _unsavedKeys > 0) _writer->Hand(_clearFile, _changedKeys, _values);
+    MarkAllHandedOver();
     _clearFile = false;
     return true;
 }
@@ -290,9 +323,9 @@ bool PreferenceStore::StartAfresh(std::string& reason) {
     Log::Error("PreferenceStore: '" + _path.string() + "' turned out damaged while saving (" + reason +
                "); moved it to '" + aside->string() + "' and saving every value afresh");
     _writer = std::make_unique<store_file::StoreWriter>(connection.db);
-    std::set<std::string, std::less<>> everything;
+    std::map<std::string, bool, std::less<>> everything;
     for (const auto& [key, value] : _values)
-        everything.insert(key);
+        everything.emplace(key, true);
     _writer->Hand(true, everything, _values);
     return true;
 }

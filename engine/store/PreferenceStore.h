@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -120,6 +119,9 @@ public:
     const std::string& Problem() const { return _problem; }
 
 private:
+    void Put(std::string_view key, PreferenceValue value);
+    void MarkChanged(std::string_view key);
+    void MarkAllHandedOver();
     PreferenceStore() = default;
     static PreferenceStore Unusable(std::filesystem::path path, StoreAccess access, std::string problem);
     bool StartAfresh(std::string& reason);
@@ -135,7 +137,10 @@ private:
     std::string _lastFailure; // reason of the last failure logged
     bool _clearFile = false;  // DeleteAll since the last hand-over.
     std::map<std::string, PreferenceValue, std::less<>> _values;
-    std::set<std::string, std::less<>> _changedKeys; // Set or deleted since the last hand-over.
+    // Every key set or deleted since the store was opened or emptied; true while that change waits to be
+    // handed over. Entries stay, so setting a key again (the position, every second) allocates nothing.
+    std::map<std::string, bool, std::less<>> _changedKeys;
+    size_t _unsavedKeys = 0; // entries of _changedKeys that are true
 };
 
 } // namespace engine

@@ -24,7 +24,7 @@ StoreWriter::~StoreWriter() {
     Stop();
 }
 
-void StoreWriter::Hand(bool clearAll, const std::set<std::string, std::less<>>& keys,
+void StoreWriter::Hand(bool clearAll, const std::map<std::string, bool, std::less<>>& keys,
                        const std::map<std::string, PreferenceValue, std::less<>>& values) {
     {
         std::lock_guard lock(_mutex);
@@ -32,7 +32,8 @@ void StoreWriter::Hand(bool clearAll, const std::set<std::string, std::less<>>& 
             _waiting.clearAll = true;
             _waiting.entries.clear();
         }
-        for (const std::string& key : keys) {
+        for (const auto& [key, changed] : keys) {
+            if (!changed) continue;
             const auto it = values.find(key);
             std::optional<PreferenceValue>& entry = _waiting.entries[key];
             if (it == values.end()) {

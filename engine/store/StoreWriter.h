@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 
@@ -29,10 +28,11 @@ public:
     StoreWriter(const StoreWriter&) = delete;
     StoreWriter& operator=(const StoreWriter&) = delete;
 
-    /// Adds changes to the waiting batch (`keys` take their values from `values`, or are removed
-    /// where they have none there; `clearAll` empties the table first) and wakes the thread. Holds
+    /// Adds changes to the waiting batch (the keys marked true in `keys` take their values from
+    /// `values`, or are removed where they have none there; `clearAll` empties the table first) and
+    /// wakes the thread. Holds
     /// the batch's lock only while copying; never waits for the disk.
-    void Hand(bool clearAll, const std::set<std::string, std::less<>>& keys,
+    void Hand(bool clearAll, const std::map<std::string, bool, std::less<>>& keys,
               const std::map<std::string, PreferenceValue, std::less<>>& values);
     /// Waits until a write has been tried with everything handed over so far; its outcome, as
     /// LastOutcome gives it.

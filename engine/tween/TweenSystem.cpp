@@ -176,11 +176,18 @@ Tween TweenSystem::Shake(const TweenTarget& target, std::function<Vector3()> get
 }
 
 Tween TweenSystem::Create(const TweenTarget& target, Channel channel, Motion motion, float durationSeconds, Vector3 end,
-                          Transform* transform) {
+                          Transform* transform, size_t segments) {
     if (_busyDepth == 0 && _order.size() > 2 * static_cast<size_t>(_activeCount) + 64) CompactOrder();
 
     uint32_t index = 0;
     if (!_free.empty()) {
+        // A punch or shake takes a slot whose legs already have room, and other tweens leave such slots to
+        // them, so repeating one allocates nothing.
+        const auto fits = std::find_if(_free.rbegin(), _free.rend(), [&](uint32_t slot) {
+            const size_t room = _records[slot]->segments.capacity();
+            return segments > 0 ? room >= segments : room == 0;
+        });
+        if (fits != _free.rend()) std::iter_swap(fits, _free.rbegin());
         index = _free.back();
         _free.pop_back();
     } else {
@@ -214,14 +221,15 @@ Tween TweenSystem::Create(const TweenTarget& target, Channel channel, Motion mot
 Tween TweenSystem::CreatePunch(const TweenTarget& target, Channel channel, Transform* transform, Vector3 punch,
                                float durationSeconds, int vibrato, float elasticity) {
     durationSeconds = SanitizedDuration(durationSeconds);
-    Tween tween = Create(target, channel, Motion::Punch, durationSeconds, Vector3(0.0f), transform);
+    const int count = OscillationCount(vibrato, durationSeconds);
+    Tween tween = Create(target, channel, Motion::Punch, durationSeconds, Vector3(0.0f), transform,
+                         static_cast<size_t>(count));
     Record& record = RecordOf(tween._id);
 
     // A punch: a push to `punch`, then swings back and forth (past the start by `elasticity` of the
     // swing) with a strength falling linearly to zero, each leg longer than the one before.
     elasticity = std::clamp(elasticity, 0.0f, 1.0f);
-    const int count = OscillationCount(vibrato, durationSeconds);
-    std::vector<float> durations;
+    std::vector<float>& durations = _durations;
     SegmentDurations(durations, count, durationSeconds, true);
     float strength = glm::length(punch);
     const float decay = strength / static_cast<float>(count);
@@ -246,7 +254,9 @@ Tween TweenSystem::CreatePunch(const TweenTarget& target, Channel channel, Trans
 Tween TweenSystem::CreateShake(const TweenTarget& target, Channel channel, Transform* transform, float durationSeconds,
                                Vector3 strength, int vibrato, float randomness, bool fadeOut, Random& random) {
     durationSeconds = SanitizedDuration(durationSeconds);
-    Tween tween = Create(target, channel, Motion::Shake, durationSeconds, Vector3(0.0f), transform);
+    const int count = OscillationCount(vibrato, durationSeconds);
+    Tween tween =
+        Create(target, channel, Motion::Shake, durationSeconds, Vector3(0.0f), transform, static_cast<size_t>(count));
     Record& record = RecordOf(tween._id);
 
     // Each swing heads opposite the one before, turned by up to `randomness` degrees, and is kept to the axes
@@ -257,8 +267,7 @@ Tween TweenSystem::CreateShake(const TweenTarget& target, Channel channel, Trans
                        strength.z != 0.0f ? 1.0f : 0.0f);
     const Vector3 magnitude = glm::abs(strength);
     const float turnLimit = std::clamp(std::isfinite(randomness) ? randomness : 0.0f, 0.0f, 180.0f);
-    const int count = OscillationCount(vibrato, durationSeconds);
-    std::vector<float> durations;
+    std::vector<float>& durations = _durations;
     SegmentDurations(durations, count, durationSeconds, fadeOut);
     record.segments.resize(static_cast<size_t>(count));
     Vector3 direction = KeptToAxes(random.OnUnitSphere(), mask, FirstAxis(mask));

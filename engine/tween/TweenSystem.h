@@ -135,8 +135,9 @@ private:
         std::function<void()> onComplete;
     };
 
+    /// A new tween in a free slot; `segments`, the legs of a punch or shake, picks a slot with room for them.
     Tween Create(const TweenTarget& target, Channel channel, Motion motion, float durationSeconds, Vector3 end,
-                 Transform* transform);
+                 Transform* transform, size_t segments = 0);
     Tween CreatePunch(const TweenTarget& target, Channel channel, Transform* transform, Vector3 punch,
                       float durationSeconds, int vibrato, float elasticity);
     Tween CreateShake(const TweenTarget& target, Channel channel, Transform* transform, float durationSeconds,
@@ -161,6 +162,7 @@ private:
     std::vector<uint32_t> _pendingFree;            ///< slots ended while tween code runs; reused after it
     std::vector<TweenId> _order;                   ///< tweens in creation order, with ended ones until compacted
     std::shared_ptr<TweenSystem*> _self;           ///< handles hold it weakly, so they outlive the system
+    std::vector<float> _durations;                 ///< scratch of a punch or shake being made
     int _activeCount = 0;
     int _busyDepth = 0;
 };

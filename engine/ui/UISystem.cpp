@@ -242,7 +242,9 @@ Canvas* UISystem::TopModalCanvas() const {
 
 void UISystem::Dispatch(float dt) {
     // A pointer the backend stopped reporting without a release (a cancelled touch) lets go without a click.
-    std::vector<Capture> lost;
+    // The copies below go into buffers kept between frames, so a steady frame allocates nothing.
+    std::vector<Capture>& lost = _lostCaptures;
+    lost.clear();
     for (const Capture& capture : _captures) {
         const bool reported = std::any_of(_input.pointers.begin(), _input.pointers.end(),
                                           [&](const PointerState& p) { return p.id == capture.pointerId; });
@@ -257,7 +259,8 @@ void UISystem::Dispatch(float dt) {
     }
 
     // A copy: click handlers may change the input (a test or tool calling SetInput).
-    const std::vector<PointerState> pointers = _input.pointers;
+    std::vector<PointerState>& pointers = _dispatchedPointers;
+    pointers.assign(_input.pointers.begin(), _input.pointers.end());
     for (const PointerState& pointer : pointers) {
         if (pointer.pressed) {
             OnPress(pointer);
@@ -273,7 +276,8 @@ void UISystem::Dispatch(float dt) {
     // Keys and the gamepad steer every joystick no pointer holds, unless a modal screen has them.
     // A copy: handlers may disable joysticks.
     const InputState noDevices;
-    const std::vector<Joystick*> joysticks = _joysticks;
+    std::vector<Joystick*>& joysticks = _dispatchedJoysticks;
+    joysticks.assign(_joysticks.begin(), _joysticks.end());
     for (Joystick* joystick : joysticks) {
         if (std::find(_joysticks.begin(), _joysticks.end(), joystick) == _joysticks.end()) continue;
         if (!joystick->IsHeld()) joystick->ApplyDevices(modal != nullptr ? noDevices : _input);

@@ -103,6 +103,10 @@ private:
     std::vector<Joystick*> _joysticks; ///< enabled joysticks, in the order they were enabled
     std::vector<Slider*> _sliders;     ///< in the order they woke
     std::vector<RectTransform*> _dirtyRects; ///< widgets marked for layout, each once
+    // Copies taken while input is dispatched, kept so that a steady frame allocates nothing.
+    std::vector<Capture> _lostCaptures;
+    std::vector<PointerState> _dispatchedPointers;
+    std::vector<Joystick*> _dispatchedJoysticks;
     std::vector<Capture> _captures;    ///< one per pointer that pressed on a handler and is still down
     UINavigator _navigator;
 };

@@ -14,7 +14,8 @@ void JoystickFinger::Move(engine::Joystick& joystick, engine::Vector2 deflection
     // A press on the stick's centre, then a push of the deflection times its radius.
     const engine::Vector2 centre = joystick.CentreOnScreen();
     const engine::Vector2 point = centre + deflection * joystick.RadiusOnScreen();
-    engine::InputState input;
+    engine::InputState& input = _input;
+    input.pointers.clear();
     if (glm::length(deflection) == 0.0f) {
         if (_touching) input.pointers.push_back(engine::InputState::Release(point, FingerId));
         _touching = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/ui/InputState.h"
 
 namespace engine {
 class Joystick;
@@ -20,6 +21,7 @@ private:
     static constexpr int FingerId = 0;
 
     bool _touching = false;
+    engine::InputState _input; ///< kept, so a finger moved every frame allocates nothing
 };
 
 } // namespace game

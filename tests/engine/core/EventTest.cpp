@@ -62,6 +62,28 @@ TEST(Event, InvokeRunsOverASnapshot) {
     EXPECT_EQ(journal, (std::vector<std::string>{"first", "added"}));
 }
 
+// Snapshots are kept per depth of nested invokes: an event invoked from a handler of another of its kind, or of
+// itself, must not disturb the snapshot of the run around it.
+TEST(Event, NestedInvokesKeepTheirOwnSnapshots) {
+    std::vector<std::string> journal;
+    engine::Event<> outer;
+    engine::Event<> inner;
+    engine::EventToken outerLast;
+    int depth = 0;
+    outer.Add([&] {
+        journal.push_back("outer first");
+        inner.Invoke();
+        if (depth++ == 0) outer.Invoke();
+    });
+    inner.Add([&] {
+        journal.push_back("inner");
+        outer.Remove(outerLast);
+    });
+    outerLast = outer.Add([&] { journal.push_back("outer last"); });
+    outer.Invoke();
+    EXPECT_EQ(journal, (std::vector<std::string>{"outer first", "inner", "outer first", "inner", "outer last"}));
+}
+
 TEST(Event, ReferenceArgumentsReachHandlersUncopied) {
     struct Record {
         int value = 0;
