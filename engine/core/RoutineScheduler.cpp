@@ -7,6 +7,19 @@
 
 namespace engine {
 
+namespace {
+
+// Room for this many routines at once before the lists grow: a new peak of routines (a burst of notices)
+// late in a game would otherwise allocate in a frame that is otherwise steady.
+constexpr size_t ExpectedRoutines = 256;
+
+} // namespace
+
+RoutineScheduler::RoutineScheduler(const Time& time) : _time(time) {
+    _entries.reserve(ExpectedRoutines);
+    _spareEntries.reserve(ExpectedRoutines);
+}
+
 RoutineScheduler::~RoutineScheduler() {
     for (auto& entry : _entries) {
         if (entry->handle) entry->handle.destroy();

@@ -13,7 +13,7 @@ class Component;
 /// Runs the routines of one scene. Routines resume in the order they were started.
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(const Time& time) : _time(time) {}
+    explicit RoutineScheduler(const Time& time);
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;

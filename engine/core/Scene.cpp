@@ -115,19 +115,21 @@ void Scene::RefreshLiveState(Component& component) {
 }
 
 void Scene::FlushSetUp() {
+    // The batch is copied out and the list emptied, both keeping their room; a set-up that builds objects
+    // flushes again from inside, with a buffer of its own.
     while (!_pendingSetUp.empty()) {
-        std::vector<Component*> pending;
-        pending.swap(_pendingSetUp);
-        for (Component* component : pending)
+        const SnapshotStack<Component*>::Lease batch(_batches, _pendingSetUp.begin(), _pendingSetUp.end());
+        _pendingSetUp.clear();
+        for (Component* component : batch.Items())
             RefreshLiveState(*component);
     }
 }
 
 void Scene::FlushStarts() {
     while (!_startQueue.empty()) {
-        std::vector<Component*> queue;
-        queue.swap(_startQueue);
-        for (Component* component : queue) {
+        const SnapshotStack<Component*>::Lease batch(_batches, _startQueue.begin(), _startQueue.end());
+        _startQueue.clear();
+        for (Component* component : batch.Items()) {
             component->_startQueued = false;
             if (component->_destroyed || component->_started || !component->_live) continue;
             component->_started = true;

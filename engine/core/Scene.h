@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/core/SnapshotStack.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 
@@ -144,6 +145,7 @@ private:
     std::vector<Component*> _pendingSetUp;
     std::vector<Component*> _startQueue;
     std::vector<GameObject*> _destroyQueue;
+    SnapshotStack<Component*> _batches; // the set-up and start batches being worked through
     void ForEachSystem(const std::function<void(SceneSystem&)>& hook);
 
     std::vector<std::unique_ptr<SceneSystem>> _systems;

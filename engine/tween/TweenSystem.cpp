@@ -17,6 +17,8 @@ namespace {
 constexpr double TimeTolerance = 1e-6;
 // Punches and shakes keep one segment per oscillation; absurd durations must not exhaust memory.
 constexpr float MaxOscillations = 100000.0f;
+constexpr size_t ExpectedLegs = 256;
+constexpr size_t ExpectedTweens = 256;
 
 double Tolerance(double seconds) {
     return TimeTolerance * std::max(1.0, seconds);
@@ -86,7 +88,14 @@ private:
 
 } // namespace
 
-TweenSystem::TweenSystem(Scene& scene) : SceneSystem(scene), _self(std::make_shared<TweenSystem*>(this)) {}
+TweenSystem::TweenSystem(Scene& scene) : SceneSystem(scene), _self(std::make_shared<TweenSystem*>(this)) {
+    // Room for the legs of any usual punch or shake, and for more tweens at once than a game usually runs,
+    // so a new peak late in a game does not allocate in a frame that is otherwise steady.
+    _durations.reserve(ExpectedLegs);
+    _order.reserve(ExpectedTweens);
+    _free.reserve(ExpectedTweens);
+    _pendingFree.reserve(ExpectedTweens);
+}
 
 TweenSystem::~TweenSystem() = default;
 

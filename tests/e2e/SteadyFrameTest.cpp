@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(SteadyFrame, AllocatesNothing) {
-    CircleCountingAllocations(10.0f); // pools, buffers and caches fill in the first laps
+    CircleCountingAllocations(120.0f); // pools, buffers, caches and panels that show now and then: once each
     const uint64_t catchesBefore = world.stats->GetStatsData().CurrencyAmount(game::CurrencyEnum::Exp);
     const std::vector<int64_t> perFrame = CircleCountingAllocations(10.0f);
     ASSERT_EQ(world.stats->GetStatsData().CurrencyAmount(game::CurrencyEnum::Exp), catchesBefore)
@@ -97,7 +97,8 @@ TEST_F(SteadyFrame, AllocatesNothing) {
 // after a while of catching (every pooled claw and bar used), only a frame in which a catch begins, breaks
 // off or ends makes anything new.
 TEST_F(SteadyFrame, CatchingAllocatesOnlyWhenACatchBeginsOrEnds) {
-    CatchCountingAllocations(30.0f);
+    // Long enough for every pooled claw and bar, and every panel that shows now and then, to be used once.
+    CatchCountingAllocations(120.0f);
     const std::vector<CatchingFrame> frames = CatchCountingAllocations(20.0f);
     int events = 0;
     for (size_t frame = 0; frame < frames.size(); ++frame) {
