@@ -5,10 +5,13 @@
 #include "app/Verb.h"
 #include "engine/backend/GameWindow.h"
 #include "engine/backend/Window.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/WholeFile.h"
+#include "engine/ui/Button.h"
 #include "game/art/GameSounds.h"
 #include "game/art/IconCatalogue.h"
 #include "game/art/MeshCatalogue.h"
+#include "game/ui/MainUIController.h"
 #include "game/world/MomentPlayer.h"
 #include "game/world/ScreenOpener.h"
 
@@ -32,7 +35,12 @@ struct WindowSettings {
     bool offline = false;
     std::string open;
     std::string until;
+    bool developer = false;
 };
+
+void AddDeveloperFlag(CLI::App& verb, bool& developer) {
+    verb.add_flag("--dev", developer, "Show the developer button, which grants experience and currencies");
+}
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     static const std::regex pattern(R"(([1-9][0-9]{1,4})x([1-9][0-9]{1,4}))");
@@ -62,6 +70,8 @@ int Play(const CommonOptions& options, const WindowSettings& settings) {
         GameSession::Open({options.dataDir, settings.seed, false, false, settings.offline}, error);
     if (!session) return Fail(error);
     session->haptics().SetSink(window->HapticsSink());
+    // A player never sees the button that hands out currencies; a developer asks for it.
+    if (settings.developer) session->world().spending.mainUI->TestButton()->gameObject().SetActive(true);
     engine::Scene& scene = session->scene();
     window->Run(scene, [&scene](float dt) { scene.Tick(dt); });
     // Closing the window quits in order, so the progress is saved.
@@ -111,6 +121,7 @@ void AddWindowVerbs(CLI::App& app, CommonOptions& options, Invocation& invocatio
     AddDataDirOption(play, options);
     play.add_flag("--fullscreen", settings->fullscreen, "Fill the screen");
     AddOfflineFlag(play, settings->offline);
+    AddDeveloperFlag(play, settings->developer);
     play.callback([&options, &invocation, settings] {
         invocation.run = [&options, settings] { return Play(options, *settings); };
     });
@@ -118,6 +129,7 @@ void AddWindowVerbs(CLI::App& app, CommonOptions& options, Invocation& invocatio
     AddDataDirOption(app, options);
     app.add_flag("--fullscreen", settings->fullscreen, "Fill the screen (when no verb is given)");
     AddOfflineFlag(app, settings->offline);
+    AddDeveloperFlag(app, settings->developer);
     invocation.run = [&options, settings] { return Play(options, *settings); };
 
     CLI::App& shot =

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/managers/IncomeRateTracker.h"
+#include "game/managers/StatsManager.h"
 #include "game/utils/CurrencyConverter.h"
 #include "game/utils/TextFormat.h"
 #include "game/utils/UpgradesCalculator.h"
@@ -67,6 +69,12 @@ void BaseShopItemModel::EnablePanel(bool status) {
     _isBlocked = status;
     if (_blockPanel != nullptr) _blockPanel->SetActive(status);
     if (_blockButtonImage != nullptr) _blockButtonImage->color = status ? _disColor : _enColor;
+    if (_estimateText == nullptr) return;
+    const StatsManager* stats = StatsManager::Instance();
+    // An item blocked at its cap, not by its price, has nothing to wait for.
+    _estimateText->text = status && !_capReached && _income != nullptr && stats != nullptr
+                              ? _income->EstimateText(_valueTuples, stats->GetStatsData())
+                              : std::string();
 }
 
 } // namespace game

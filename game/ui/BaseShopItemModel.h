@@ -23,6 +23,8 @@ namespace game {
 /// One item of an upgrade shop: it sells the next level of one upgrade kind. A press of its buy
 /// button raises UpgradeClickedAction with the kind and the prices of the next level; the item
 /// never changes the progress record itself.
+class IncomeRateTracker;
+
 class BaseShopItemModel : public engine::Component {
 public:
     /// The buy button was pressed: the kind and the prices of its next level.
@@ -42,6 +44,12 @@ public:
     void SetBlockButtonImage(engine::Image* image) { _blockButtonImage = image; }
     /// Shown over the item while it is blocked.
     void SetBlockPanel(engine::GameObject* panel) { _blockPanel = panel; }
+    /// Shows, while the item is blocked, how long the current income needs to afford it (beside
+    /// the item's own texts); both may be null.
+    void SetEstimate(engine::Text* text, const IncomeRateTracker* income) {
+        _estimateText = text;
+        _income = income;
+    }
     void SetColors(engine::Color enColor, engine::Color disColor) {
         _enColor = enColor;
         _disColor = disColor;
@@ -59,7 +67,8 @@ public:
     virtual void UpdateInfo(const PlayerStatsData& data, const ExtraLevelPriceMap& extraCostPerLevel);
     /// Handler of the buy button: raises UpgradeClickedAction (also while blocked).
     virtual void OnPurchaseButtonClick();
-    /// Shows the block panel and the blocked tint when `status` is true, else hides and untints.
+    /// Shows the block panel and the blocked tint when `status` is true, else hides and untints;
+    /// a blocked item also shows its estimate.
     void EnablePanel(bool status);
 
     void Awake() override;
@@ -85,8 +94,12 @@ protected:
     engine::Color _enColor = engine::Color::White();
     engine::Color _disColor = engine::Color::Gray();
     PriceList _valueTuples;
+    /// Set by capped items before EnablePanel: blocked at the cap, they show no estimate.
+    bool _capReached = false;
 
 private:
+    engine::Text* _estimateText = nullptr;
+    const IncomeRateTracker* _income = nullptr;
     bool _isBlocked = false;
 };
 

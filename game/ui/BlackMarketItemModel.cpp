@@ -23,7 +23,8 @@ void BlackMarketItemModel::UpdateInfo(const PlayerStatsData& data) {
     const uint64_t cost = WriteCappedTexts(level, cap, data.BoatLevel(), true);
     _valueTuples.clear();
     _valueTuples.push_back({CurrencyEnum::Secondary_Big, cost});
-    EnablePanel(cap < level || data.CurrencyAmount(CurrencyEnum::Secondary_Big) < cost);
+    _capReached = cap < level;
+    EnablePanel(_capReached || data.CurrencyAmount(CurrencyEnum::Secondary_Big) < cost);
 }
 
 } // namespace game

@@ -11,7 +11,8 @@ void FarmShopItemModel::UpdateInfo(const PlayerStatsData& data) {
     const uint64_t cost = WriteCappedTexts(level, _maxLevel, data.BoatLevel(), false);
     _valueTuples.clear();
     _valueTuples.push_back({CurrencyEnum::Soft, cost});
-    EnablePanel(data.CurrencyAmount(CurrencyEnum::Soft) < cost || _maxLevel < level);
+    _capReached = _maxLevel < level;
+    EnablePanel(data.CurrencyAmount(CurrencyEnum::Soft) < cost || _capReached);
 }
 
 } // namespace game

@@ -98,7 +98,7 @@ void BuildBoatBlock(engine::Scene& scene, engine::RectTransform& panel, const Ga
 }
 
 std::vector<BaseShopItemModel*> BuildExtraItems(engine::Scene& scene, engine::RectTransform& panel,
-                                                const GameContent& content) {
+                                                const GameContent& content, const IncomeRateTracker* income) {
     std::vector<BaseShopItemModel*> items;
     const std::string secondary = CurrencySprite(content, CurrencyEnum::Secondary_Big);
     const float top = ScreenContentTop + BoatBlockHeight + 20.0f;
@@ -107,13 +107,14 @@ std::vector<BaseShopItemModel*> BuildExtraItems(engine::Scene& scene, engine::Re
             BuildShopItemWidgets(scene, panel.transform(), Extras[i].description,
                                  ShopGridPlace(static_cast<int>(i), Columns, top, CellWidth, CellStyle), secondary, CellStyle);
         auto& item = parts.root->AddComponent<BlackMarketItemModel>();
-        WireShopItem(item, parts, Extras[i].type, Extras[i].description);
+        WireShopItem(item, parts, Extras[i].type, Extras[i].description, income);
         items.push_back(&item);
     }
     return items;
 }
 
-BlackMarketUIController& BuildScreen(engine::Scene& scene, const GameContent& content) {
+BlackMarketUIController& BuildScreen(engine::Scene& scene, const GameContent& content,
+                                     const IncomeRateTracker* income) {
     const float height = ScreenContentTop + BoatBlockHeight + 20.0f +
                          ShopGridHeight(static_cast<int>(std::size(Extras)), Columns, CellStyle) + ScreenContentBottom;
     const ShopScreen screen = BuildShopScreen(scene, "Black market screen", "Black market", {PanelWidth, height});
@@ -121,7 +122,7 @@ BlackMarketUIController& BuildScreen(engine::Scene& scene, const GameContent& co
     market.SetCanvas(screen.canvas);
     market.SetCloseButtons(screen.close, screen.close2);
     BuildBoatBlock(scene, *screen.panel, content, market);
-    market.SetShopModels(BuildExtraItems(scene, *screen.panel, content));
+    market.SetShopModels(BuildExtraItems(scene, *screen.panel, content, income));
     std::vector<const BlackMarketMaxLevelSO*> caps;
     for (const BlackMarketMaxLevelSO& asset : content.blackMarket.maxLevels) caps.push_back(&asset);
     market.SetMaxLevels(std::move(caps));
@@ -136,7 +137,7 @@ BlackMarketUIController& BuildScreen(engine::Scene& scene, const GameContent& co
 void BuildBlackMarket(engine::Scene& scene, const GameContent& content, World& world) {
     if (!content.world.blackMarket) return;
     const SpendingPlaceContent& place = *content.world.blackMarket;
-    BlackMarketUIController& market = BuildScreen(scene, content);
+    BlackMarketUIController& market = BuildScreen(scene, content, world.spending.income);
 
     engine::GameObject& station = scene.CreateGameObject("Black market");
     station.transform().SetPosition(place.position);

@@ -66,7 +66,8 @@ void BuildStore(engine::Scene& scene, engine::RectTransform& panel, const GameCo
     farm.SetCollectButton(collect.button);
 }
 
-FarmUIController& BuildPanel(engine::Scene& scene, const GameContent& content, const FarmKind& kind, int index) {
+FarmUIController& BuildPanel(engine::Scene& scene, const GameContent& content, const FarmKind& kind, int index,
+                             const IncomeRateTracker* income) {
     const float itemsTop = ScreenContentTop + StoreBlockHeight;
     const float height = itemsTop + ShopGridHeight(2, 1, RowStyle) + ScreenContentBottom;
     const ShopScreen screen =
@@ -82,7 +83,7 @@ FarmUIController& BuildPanel(engine::Scene& scene, const GameContent& content, c
         const ShopItemParts parts = BuildShopItemWidgets(scene, screen.panel->transform(), items[i].description,
                                                          ShopGridPlace(i, 1, itemsTop, RowWidth, RowStyle), soft);
         auto& item = parts.root->AddComponent<FarmShopItemModel>();
-        WireShopItem(item, parts, items[i].type, items[i].description);
+        WireShopItem(item, parts, items[i].type, items[i].description, income);
         models[i] = &item;
     }
     farm.SetModels(models[0], models[1]);
@@ -116,7 +117,7 @@ void BuildFarms(engine::Scene& scene, const GameContent& content, World& world) 
     for (size_t i = 0; i < content.world.farms.size(); ++i) {
         const FarmContent& place = content.world.farms[i];
         const FarmKind kind = KindOf(place.kind);
-        FarmUIController& panel = BuildPanel(scene, content, kind, static_cast<int>(i));
+        FarmUIController& panel = BuildPanel(scene, content, kind, static_cast<int>(i), world.spending.income);
 
         engine::GameObject& object = scene.CreateGameObject(kind.title);
         object.transform().SetPosition(place.place.position);

@@ -91,6 +91,14 @@ ShopItemParts BuildShopItemWidgets(engine::Scene& scene, engine::Transform& pare
         parts.extraPrices = &area.gameObject();
         area.gameObject().SetActive(false);
     }
+    // Under the button in a row; in a narrow item over its level, on the left.
+    const float estimateFont = style.levelFont * 0.8f;
+    const Placement estimate =
+        style.narrow ? Placement{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {Margin, 14.0f + levelHeight}, {besideButton, estimateFont * 1.3f}}
+                     : Placement{{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-Margin, 2.0f}, {style.buttonWidth, estimateFont * 1.3f}};
+    parts.estimateText = &widgets::Label(scene, &row.transform(), "Estimate", estimate, "", estimateFont,
+                                         engine::Color(1.0f, 0.9f, 0.55f, 1.0f),
+                                         style.narrow ? engine::TextAlignment::Left : engine::TextAlignment::Center);
     // Drawn over the row so a blocked item looks dimmed; it lets presses through, so a press on a
     // blocked item still asks (and is refused).
     engine::Image& block = widgets::Picture(scene, &row.transform(), "Block panel", Placement::Fill(), BlockColor, "panel");
@@ -99,7 +107,7 @@ ShopItemParts BuildShopItemWidgets(engine::Scene& scene, engine::Transform& pare
 }
 
 void WireShopItem(BaseShopItemModel& item, const ShopItemParts& parts, ModifiersEnum type,
-                  const std::string& description) {
+                  const std::string& description, const IncomeRateTracker* income) {
     item.SetModelType(type);
     item.SetDescription(description);
     item.SetPurchaseButton(parts.purchaseButton);
@@ -108,6 +116,7 @@ void WireShopItem(BaseShopItemModel& item, const ShopItemParts& parts, Modifiers
     item.SetCostText(parts.costText);
     item.SetBlockButtonImage(parts.buttonImage);
     item.SetBlockPanel(parts.blockPanel);
+    item.SetEstimate(parts.estimateText, income);
     item.SetColors(BuyColor, BlockedColor);
 }
 

@@ -20,6 +20,7 @@ class Transform;
 namespace game {
 
 class BaseShopItemModel;
+class IncomeRateTracker;
 
 /// The widgets of one shop item: a row with the description and level on the left and the buy
 /// button, showing the price, on the right; the block panel covers the row while it is blocked.
@@ -31,6 +32,7 @@ struct ShopItemParts {
     engine::Button* purchaseButton = nullptr;
     engine::Image* buttonImage = nullptr;
     engine::GameObject* blockPanel = nullptr;
+    engine::Text* estimateText = nullptr; ///< how long the income needs, while blocked
     engine::GameObject* extraPrices = nullptr;       ///< the area of the extra-price slots, if any
     std::vector<HealthBarCurrencyTexts> extraSlots; ///< along the row's bottom, hidden at first
 };
@@ -67,9 +69,10 @@ ShopItemParts BuildShopItemWidgets(engine::Scene& scene, engine::Transform& pare
                                    const widgets::Placement& placement, const std::string& priceSprite,
                                    const ShopItemStyle& style = RowStyle, int extraPriceSlots = 0);
 
-/// Hands the widgets to `item`, which sells `type` under the name `description`.
+/// Hands the widgets to `item`, which sells `type` under the name `description`; `income` (may be
+/// null) gives the estimate of a blocked item.
 void WireShopItem(BaseShopItemModel& item, const ShopItemParts& parts, ModifiersEnum type,
-                  const std::string& description);
+                  const std::string& description, const IncomeRateTracker* income);
 
 /// The placement of item `index` of a grid of `columns` items of `width` and the style's height,
 /// filled row by row from `top` units below the parent's top, centred across it.

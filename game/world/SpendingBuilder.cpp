@@ -1,5 +1,8 @@
 #include "game/world/SpendingBuilder.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/managers/IncomeRateTracker.h"
 #include "game/managers/StatsManager.h"
 #include "game/ui/BlackMarketUIController.h"
 #include "game/ui/BoatsShopUIController.h"
@@ -12,6 +15,7 @@
 namespace game {
 
 void BuildSpending(engine::Scene& scene, const GameContent& content, World& world) {
+    world.spending.income = &scene.CreateGameObject("Income tracker").AddComponent<IncomeRateTracker>();
     BuildUpgradeShops(scene, content, world);
     BuildBlackMarket(scene, content, world);
     BuildFarms(scene, content, world);

@@ -15,6 +15,7 @@ class BoatsShopUIController;
 class CurrencyShopUIController;
 class FarmController;
 class FarmUIController;
+class IncomeRateTracker;
 class MainShopUIController;
 class MainUIController;
 class PointerController;
@@ -24,6 +25,7 @@ class UpgradeStationController;
 /// The parts of the world where currencies are seen and spent: the main HUD and the shops.
 struct SpendingWorld {
     MainUIController* mainUI = nullptr;
+    IncomeRateTracker* income = nullptr; ///< the recent income the shops' estimates come from
     TopCurrencyUIController* topCurrency = nullptr;
     engine::Transform* softIcon = nullptr; ///< the Soft icon of the top row, where delivered coins fly
     MainShopUIController* mainShop = nullptr;

@@ -45,7 +45,8 @@ float PanelHeight(size_t rows) {
 
 template <class Item>
 std::vector<BaseShopItemModel*> BuildItems(engine::Scene& scene, engine::RectTransform& panel,
-                                           const GameContent& content, std::span<const ShopItemSpec> specs) {
+                                           const GameContent& content, std::span<const ShopItemSpec> specs,
+                                           const IncomeRateTracker* income) {
     std::vector<BaseShopItemModel*> items;
     const std::string soft = CurrencySprite(content, CurrencyEnum::Soft);
     std::vector<const CurrencySO*> icons;
@@ -57,7 +58,7 @@ std::vector<BaseShopItemModel*> BuildItems(engine::Scene& scene, engine::RectTra
                                  ShopGridPlace(static_cast<int>(i), 1, ScreenContentTop, RowWidth, StyleFor(specs.size())),
                                  soft, StyleFor(specs.size()), withExtras ? ExtraPriceSlots : 0);
         auto& item = parts.root->AddComponent<Item>();
-        WireShopItem(item, parts, specs[i].type, specs[i].description);
+        WireShopItem(item, parts, specs[i].type, specs[i].description, income);
         if constexpr (withExtras) {
             item.SetAdditivePanel(parts.extraPrices);
             item.SetCurrencies(std::move(parts.extraSlots));
@@ -77,7 +78,7 @@ void BuildUpgradeShops(engine::Scene& scene, const GameContent& content, World& 
     mainShop.SetCanvas(main.canvas);
     mainShop.SetCloseButtons(main.close, main.close2);
     mainShop.SetMainUIController(world.spending.mainUI);
-    mainShop.SetShopModels(BuildItems<ShopItemModel>(scene, *main.panel, content, MainShopItems));
+    mainShop.SetShopModels(BuildItems<ShopItemModel>(scene, *main.panel, content, MainShopItems, world.spending.income));
     world.spending.mainShop = &mainShop;
 
     const ShopScreen boats =
@@ -85,7 +86,7 @@ void BuildUpgradeShops(engine::Scene& scene, const GameContent& content, World& 
     auto& boatsShop = boats.panel->gameObject().AddComponent<BoatsShopUIController>();
     boatsShop.SetCanvas(boats.canvas);
     boatsShop.SetCloseButtons(boats.close, boats.close2);
-    boatsShop.SetShopModels(BuildItems<BaseShopItemModel>(scene, *boats.panel, content, BoatsShopItems));
+    boatsShop.SetShopModels(BuildItems<BaseShopItemModel>(scene, *boats.panel, content, BoatsShopItems, world.spending.income));
     world.spending.boatsShop = &boatsShop;
 }
 
