@@ -1,11 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include "engine/core/SnapshotStack.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -19,6 +21,7 @@ struct EventToken {
 /// A multicast event: handlers run synchronously in the order they were added.
 /// Invoke calls a snapshot of the list, so a handler removed during a run is still called in that
 /// run and one added during it is not. Duplicates are allowed; Remove takes out the last match.
+/// Adding and removing cost the same however many handlers there are (a crowd of fish on one event).
 template <class... Args>
 class Event {
 public:
@@ -28,7 +31,7 @@ public:
         auto handler = std::make_shared<Handler>();
         handler->key = MakeKey(object, method);
         handler->call = [object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); };
-        _handlers.push_back(std::move(handler));
+        Append(std::move(handler));
     }
 
     /// Removes the last handler added as `object->*method`; does nothing if there is none.
@@ -42,7 +45,7 @@ public:
         auto handler = std::make_shared<Handler>();
         handler->key.token = ++_lastToken;
         handler->call = std::move(callable);
-        _handlers.push_back(std::move(handler));
+        Append(std::move(handler));
         return EventToken{_lastToken};
     }
 
@@ -55,18 +58,25 @@ public:
 
     /// Calls every handler in order; does nothing when there is none.
     void Invoke(Args... args) const {
-        if (_handlers.empty()) return;
+        if (Empty()) return;
         // The snapshot holds the handlers, so a handler removed (or an event freed) meanwhile is still safe to
         // call; its buffer is kept for the next invoke, so a steady invoke allocates nothing.
         thread_local SnapshotStack<std::shared_ptr<Handler>> snapshots;
         const typename SnapshotStack<std::shared_ptr<Handler>>::Lease snapshot(snapshots, _handlers.begin(),
                                                                               _handlers.end());
-        for (const auto& handler : snapshot.Items()) handler->call(args...);
+        for (const auto& handler : snapshot.Items()) {
+            if (handler) handler->call(args...);
+        }
     }
 
-    bool Empty() const { return _handlers.empty(); }
-    size_t Count() const { return _handlers.size(); }
-    void Clear() { _handlers.clear(); }
+    bool Empty() const { return Count() == 0; }
+    size_t Count() const { return _handlers.size() - _removed; }
+    void Clear() {
+        _handlers.clear();
+        _positions.clear();
+        _removed = 0;
+        _indexed = false;
+    }
 
 private:
     struct Key {
@@ -81,11 +91,25 @@ private:
         }
     };
 
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            uint64_t words[2];
+            std::memcpy(words, key.method, sizeof(words));
+            size_t hash = std::hash<const void*>()(key.object);
+            for (const uint64_t part : {reinterpret_cast<uintptr_t>(key.type), words[0], words[1], key.token})
+                hash = (hash ^ std::hash<uint64_t>()(part)) * 0x100000001b3ull;
+            return hash;
+        }
+    };
+
     struct Handler {
         Key key;
         std::function<void(Args...)> call;
     };
 
+    // Below this many handlers a removal scans the list from its end; from it on, the places of each key are
+    // kept, a removed handler leaves a gap, and the gaps are closed once they are half the list.
+    static constexpr size_t IndexedFrom = 32;
 
     template <class T>
     static const void* TypeTag() {
@@ -103,16 +127,48 @@ private:
         return key;
     }
 
-    void RemoveLastMatching(const Key& key) {
-        for (auto it = _handlers.rbegin(); it != _handlers.rend(); ++it) {
-            if ((*it)->key == key) {
-                _handlers.erase(std::next(it).base());
-                return;
-            }
+    void Append(std::shared_ptr<Handler> handler) {
+        const Key key = handler->key;
+        _handlers.push_back(std::move(handler));
+        if (_indexed) {
+            _positions[key].push_back(static_cast<uint32_t>(_handlers.size() - 1));
+        } else if (_handlers.size() >= IndexedFrom) {
+            Reindex();
         }
     }
 
-    std::vector<std::shared_ptr<Handler>> _handlers;
+    void RemoveLastMatching(const Key& key) {
+        if (!_indexed) {
+            for (auto it = _handlers.rbegin(); it != _handlers.rend(); ++it) {
+                if ((*it)->key == key) {
+                    _handlers.erase(std::next(it).base());
+                    return;
+                }
+            }
+            return;
+        }
+        const auto found = _positions.find(key);
+        if (found == _positions.end()) return;
+        _handlers[found->second.back()].reset();
+        found->second.pop_back();
+        if (found->second.empty()) _positions.erase(found);
+        if (++_removed * 2 > _handlers.size()) Reindex();
+    }
+
+    // Closes the gaps and lists again where each key stands.
+    void Reindex() {
+        std::erase(_handlers, nullptr);
+        _removed = 0;
+        _positions.clear();
+        for (size_t i = 0; i < _handlers.size(); ++i)
+            _positions[_handlers[i]->key].push_back(static_cast<uint32_t>(i));
+        _indexed = true;
+    }
+
+    std::vector<std::shared_ptr<Handler>> _handlers; // null where removed, once indexed
+    std::unordered_map<Key, std::vector<uint32_t>, KeyHash> _positions; // ascending, by key, once indexed
+    size_t _removed = 0;                                                 // nulls in _handlers
+    bool _indexed = false;
     uint64_t _lastToken = 0;
 };
 

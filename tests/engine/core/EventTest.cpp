@@ -84,6 +84,50 @@ TEST(Event, NestedInvokesKeepTheirOwnSnapshots) {
     EXPECT_EQ(journal, (std::vector<std::string>{"outer first", "inner", "outer first", "inner", "outer last"}));
 }
 
+// Small and large lists take different ways to find a handler (a scan, or the places kept per key); both
+// must remove the last match and keep the order of the rest, removing in any order and during a run.
+TEST(Event, RemovalKeepsOrderAndTakesTheLastDuplicateInSmallAndLargeLists) {
+    struct Listener {
+        std::vector<std::string>* journal = nullptr;
+        std::string name;
+        void Hear() { journal->push_back(name); }
+    };
+    for (const int count : {6, 100}) {
+        SCOPED_TRACE(count);
+        std::vector<std::string> journal;
+        std::vector<Listener> listeners(static_cast<size_t>(count));
+        engine::Event<> event;
+        for (int i = 0; i < count; ++i) {
+            listeners[static_cast<size_t>(i)] = {&journal, std::to_string(i)};
+            event.Add(&listeners[static_cast<size_t>(i)], &Listener::Hear);
+        }
+        event.Add(&listeners[0], &Listener::Hear); // a duplicate at the end
+        // Every other listener goes, first to last, as objects go at teardown; the first once only.
+        for (int i = 0; i < count; i += 2)
+            event.Remove(&listeners[static_cast<size_t>(i)], &Listener::Hear);
+        EXPECT_EQ(event.Count(), static_cast<size_t>(count / 2 + 1));
+        event.Invoke();
+        std::vector<std::string> expected{"0"}; // the first copy of listener 0 stays: the last was removed
+        for (int i = 1; i < count; i += 2)
+            expected.push_back(std::to_string(i));
+        EXPECT_EQ(journal, expected);
+
+        // Removed during a run: still heard in that run, not after.
+        journal.clear();
+        engine::EventToken remover = event.Add([&] {
+            for (int i = 1; i < count; i += 2)
+                event.Remove(&listeners[static_cast<size_t>(i)], &Listener::Hear);
+        });
+        event.Invoke();
+        EXPECT_EQ(journal, expected);
+        journal.clear();
+        event.Remove(remover);
+        event.Invoke();
+        EXPECT_EQ(journal, (std::vector<std::string>{"0"}));
+        EXPECT_EQ(event.Count(), 1u);
+    }
+}
+
 TEST(Event, ReferenceArgumentsReachHandlersUncopied) {
     struct Record {
         int value = 0;
