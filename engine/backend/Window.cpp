@@ -25,6 +25,21 @@ bool IsWindowless(const char* driver) {
     return driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
 }
 
+// Starts SDL's video. When a display is named, SDL should reach it; an X server refuses a
+// connection now and then when clients come and go quickly (SDL then settles for its windowless
+// driver), so a few more tries follow, a moment apart.
+int StartVideo(bool displayNamed) {
+    constexpr int Tries = 5;
+    constexpr Uint32 PauseMs = 20;
+    for (int attempt = 1;; ++attempt) {
+        const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+        if (started != 0 || !displayNamed || attempt == Tries || !IsWindowless(SDL_GetCurrentVideoDriver()))
+            return started;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Delay(PauseMs);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
@@ -42,7 +57,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     // Video may be started by an earlier window; SDL counts the starts, so each Open pairs with
     // the QuitSubSystem in the destructor.
-    int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    int started = StartVideo(displayKnown && !driverChosen);
     if (!driverChosen && !displayKnown) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (started != 0) {
         error = "no display: " + SdlError("SDL could not start video");
