@@ -31,7 +31,7 @@ const engine::Color CurrentColor(0.45f, 0.45f, 0.5f, 1.0f);
 const engine::Color NextColor(0.35f, 0.35f, 0.4f, 0.8f);
 const engine::Color ActiveColor(0.95f, 0.65f, 0.15f, 1.0f);
 
-constexpr ShopItemSpec Extras[] = {
+constexpr ShopItemEntry Extras[] = {
     {ModifiersEnum::Extra_Speed, "Speed+"},
     {ModifiersEnum::Extra_Capacity, "Cargo+"},
     {ModifiersEnum::Extra_Hp, "Health+"},

@@ -22,14 +22,14 @@ constexpr ShopItemStyle OfferStyle{270.0f, 240.0f, 84.0f, 32.0f, 28.0f, 38.0f, t
 const engine::Color CellColor(0.1f, 0.26f, 0.4f, 1.0f);
 const engine::Color ButtonColor(0.55f, 0.3f, 0.75f, 1.0f);
 
-struct OfferSpec {
+struct OfferEntry {
     OpenTypeEnum reward;
     ModifiersEnum bonus;
     CurrencyEnum shown; ///< the icon over the offer
     const char* description;
 };
 
-constexpr OfferSpec Offers[] = {
+constexpr OfferEntry Offers[] = {
     {OpenTypeEnum::Soft, ModifiersEnum::Empty, CurrencyEnum::Soft, ""},
     {OpenTypeEnum::Soft_Medium, ModifiersEnum::Empty, CurrencyEnum::Soft, ""},
     {OpenTypeEnum::Soft_Big, ModifiersEnum::Empty, CurrencyEnum::Soft, ""},
@@ -42,12 +42,12 @@ constexpr OfferSpec Offers[] = {
 };
 
 CurrencyShopItemModel& BuildOffer(engine::Scene& scene, engine::Transform& panel, const GameContent& content,
-                                  const OfferSpec& spec, int index) {
+                                  const OfferEntry& entry, int index) {
     const Placement place = ShopGridPlace(index, Columns, ScreenContentTop, CellWidth, OfferStyle);
     engine::Image& cell = widgets::Picture(scene, &panel, "Offer " + std::to_string(index + 1), place, CellColor, "panel");
     engine::Transform* area = &cell.transform();
     widgets::Picture(scene, area, "Reward icon", Placement::At({0.5f, 1.0f}, {0.0f, -14.0f}, {64.0f, 64.0f}),
-                     engine::Color::White(), CurrencySprite(content, spec.shown));
+                     engine::Color::White(), CurrencySprite(content, entry.shown));
     engine::Text& description =
         widgets::Label(scene, area, "Description", Placement::At({0.5f, 1.0f}, {0.0f, -84.0f}, {CellWidth - 20.0f, 60.0f}),
                        "", OfferStyle.descriptionFont, engine::Color::White());
@@ -64,8 +64,8 @@ CurrencyShopItemModel& BuildOffer(engine::Scene& scene, engine::Transform& panel
     auto& offer = cell.gameObject().AddComponent<CurrencyShopItemModel>();
     offer.SetMainButton(buy.button);
     offer.SetTexts(buy.label, &description, &level);
-    offer.SetDescription(spec.description);
-    offer.SetOffer(OpenTypeEnum::Hard, spec.reward, spec.bonus);
+    offer.SetDescription(entry.description);
+    offer.SetOffer(OpenTypeEnum::Hard, entry.reward, entry.bonus);
     return offer;
 }
 

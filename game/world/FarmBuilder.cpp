@@ -77,7 +77,7 @@ FarmUIController& BuildPanel(engine::Scene& scene, const GameContent& content, c
     farm.SetCloseButtons(screen.close, screen.close2);
     BuildStore(scene, *screen.panel, content, farm);
     const std::string soft = CurrencySprite(content, CurrencyEnum::Soft);
-    const ShopItemSpec items[] = {{kind.income, "Income a minute"}, {kind.capacity, "Storage"}};
+    const ShopItemEntry items[] = {{kind.income, "Income a minute"}, {kind.capacity, "Storage"}};
     BaseShopItemModel* models[2] = {};
     for (int i = 0; i < 2; ++i) {
         const ShopItemParts parts = BuildShopItemWidgets(scene, screen.panel->transform(), items[i].description,

@@ -38,7 +38,7 @@ struct ShopItemParts {
 };
 
 /// What one item sells and the name it shows.
-struct ShopItemSpec {
+struct ShopItemEntry {
     ModifiersEnum type;
     const char* description;
 };

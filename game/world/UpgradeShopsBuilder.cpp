@@ -22,14 +22,14 @@ constexpr float PanelWidth = 1000.0f;
 constexpr float RowWidth = 940.0f;
 constexpr int ExtraPriceSlots = 3;
 
-constexpr ShopItemSpec MainShopItems[] = {
+constexpr ShopItemEntry MainShopItems[] = {
     {ModifiersEnum::Catching_Speed, "Catching speed"}, {ModifiersEnum::Capacity, "Capacity"},
     {ModifiersEnum::Catching_Rods, "Claws"},           {ModifiersEnum::Speed, "Speed"},
     {ModifiersEnum::Catching_Radius, "Catching radius"}, {ModifiersEnum::Hp, "Health"},
     {ModifiersEnum::Delivers, "Runner boats"},         {ModifiersEnum::Delivers_Capacity, "Runner cargo"},
 };
 
-constexpr ShopItemSpec BoatsShopItems[] = {
+constexpr ShopItemEntry BoatsShopItems[] = {
     {ModifiersEnum::Catchers, "Catcher boats"},
     {ModifiersEnum::Catchers_Catching_Speed, "Catcher speed"},
 };
@@ -45,20 +45,20 @@ float PanelHeight(size_t rows) {
 
 template <class Item>
 std::vector<BaseShopItemModel*> BuildItems(engine::Scene& scene, engine::RectTransform& panel,
-                                           const GameContent& content, std::span<const ShopItemSpec> specs,
+                                           const GameContent& content, std::span<const ShopItemEntry> entries,
                                            const IncomeRateTracker* income) {
     std::vector<BaseShopItemModel*> items;
     const std::string soft = CurrencySprite(content, CurrencyEnum::Soft);
     std::vector<const CurrencySO*> icons;
     for (const CurrencySO& icon : content.currencies) icons.push_back(&icon);
-    for (size_t i = 0; i < specs.size(); ++i) {
+    for (size_t i = 0; i < entries.size(); ++i) {
         constexpr bool withExtras = std::is_same_v<Item, ShopItemModel>;
         ShopItemParts parts =
-            BuildShopItemWidgets(scene, panel.transform(), specs[i].description,
-                                 ShopGridPlace(static_cast<int>(i), 1, ScreenContentTop, RowWidth, StyleFor(specs.size())),
-                                 soft, StyleFor(specs.size()), withExtras ? ExtraPriceSlots : 0);
+            BuildShopItemWidgets(scene, panel.transform(), entries[i].description,
+                                 ShopGridPlace(static_cast<int>(i), 1, ScreenContentTop, RowWidth, StyleFor(entries.size())),
+                                 soft, StyleFor(entries.size()), withExtras ? ExtraPriceSlots : 0);
         auto& item = parts.root->AddComponent<Item>();
-        WireShopItem(item, parts, specs[i].type, specs[i].description, income);
+        WireShopItem(item, parts, entries[i].type, entries[i].description, income);
         if constexpr (withExtras) {
             item.SetAdditivePanel(parts.extraPrices);
             item.SetCurrencies(std::move(parts.extraSlots));
