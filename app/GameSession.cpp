@@ -9,6 +9,7 @@
 #include "game/world/AutoPlayer.h"
 #include "game/world/ContentFiles.h"
 #include "game/world/ContentReader.h"
+#include "game/world/PlayRecorder.h"
 #include "game/world/PlayTally.h"
 #include "game/world/ServiceTally.h"
 #include "game/world/WorldBuilder.h"
@@ -58,10 +59,11 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, st
     session->_serviceTally = &observers.AddComponent<game::ServiceTally>();
     session->_serviceTally->SetWorld(&session->_world);
     session->_serviceTally->SetAdNetwork(&session->_services->Ads());
+    if (options.record) session->_recorder = &game::AttachPlayRecorder(observers, session->_world);
     if (options.autoplay) {
         auto& player = observers.AddComponent<game::AutoPlayer>();
         player.SetWorld(&session->_world);
-        player.SetSpending(options.spend);
+        player.SetStrategy(options.strategy);
     }
     scene.Start();
     return session;

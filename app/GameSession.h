@@ -7,6 +7,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/data/PlayerStatsData.h"
 #include "game/world/ContentRecords.h"
+#include "game/world/SpendingStrategy.h"
 #include "game/world/World.h"
 
 #include <memory>
@@ -15,6 +16,7 @@
 
 namespace game {
 class AutoPlayer;
+class PlayRecorder;
 class PlayTally;
 class ServiceTally;
 } // namespace game
@@ -29,7 +31,8 @@ struct SessionOptions {
     bool autoplay = false; ///< a scripted finger on the joystick plays; the calendar then moves
                            ///< with game time
     bool offline = false;  ///< the device has no internet, whatever services.json says
-    bool spend = true;     ///< the autoplayer spends what it earns in the shops
+    game::SpendingStrategy strategy = game::SpendingStrategy::Cheapest; ///< how the autoplayer spends
+    bool record = false;   ///< keep the balancing report's record of the play (recorder())
 };
 
 /// One played world with everything it needs: content, store, services, the scene and what the
@@ -44,6 +47,8 @@ public:
     const game::World& world() const { return _world; }
     const game::PlayTally& tally() const { return *_tally; }
     const game::ServiceTally& serviceTally() const { return *_serviceTally; }
+    /// The play's record for the balancing report; null unless the options asked for it.
+    const game::PlayRecorder* recorder() const { return _recorder; }
     engine::LocalHaptics& haptics() { return _haptics; }
     const engine::PreferenceStore& store() const { return *_store; }
     engine::LocalServices& services() { return *_services; }
@@ -68,6 +73,7 @@ private:
     game::World _world;
     game::PlayTally* _tally = nullptr;
     game::ServiceTally* _serviceTally = nullptr;
+    game::PlayRecorder* _recorder = nullptr;
     bool _closed = false;
 };
 

@@ -3,11 +3,15 @@
 
 #include "app/GameSession.h"
 #include "app/Verb.h"
+#include "app/report/SimReport.h"
 #include "engine/core/Log.h"
 #include "game/controllers/CargoController.h"
 #include "game/controllers/LevelWallController.h"
 #include "game/enums/CurrencyEnum.h"
 #include "game/enums/ModifiersEnum.h"
+#include "game/world/ContentFiles.h"
+#include "game/world/PacingReader.h"
+#include "game/world/PlayRecorder.h"
 #include "game/world/PlayTally.h"
 #include "game/world/ServiceTally.h"
 
@@ -27,6 +31,8 @@ struct SimSettings {
     bool fresh = false;
     bool offline = false;
     bool noSpend = false;
+    game::SpendingStrategy strategy = game::SpendingStrategy::Cheapest;
+    std::string reportDir; ///< empty: no report
 };
 
 // The report's lines between the counters and the speed: the other balances, the boat, what was bought and
@@ -63,9 +69,20 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
             ++errors;
     });
     std::string error;
-    std::unique_ptr<GameSession> session =
-        GameSession::Open({options.dataDir, settings.seed, settings.fresh, true, settings.offline, !settings.noSpend},
-                          error);
+    std::optional<game::PacingContent> pacing;
+    if (!settings.reportDir.empty()) {
+        pacing = game::LoadPacing(game::ContentDirectory(), error);
+        if (!pacing) return Fail(error);
+    }
+    SessionOptions sessionOptions;
+    sessionOptions.dataDir = options.dataDir;
+    sessionOptions.seed = settings.seed;
+    sessionOptions.fresh = settings.fresh;
+    sessionOptions.autoplay = true;
+    sessionOptions.offline = settings.offline;
+    sessionOptions.strategy = settings.noSpend ? game::SpendingStrategy::None : settings.strategy;
+    sessionOptions.record = pacing.has_value();
+    std::unique_ptr<GameSession> session = GameSession::Open(sessionOptions, error);
     if (!session) return Fail(error);
 
     const auto started = std::chrono::steady_clock::now();
@@ -82,6 +99,11 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
     const uint64_t soft = record.CurrencyAmount(game::CurrencyEnum::Soft);
     int32_t wallsOpen = 0;
     for (const game::LevelWallController* wall : session->world().walls) wallsOpen += wall->IsOpened() ? 1 : 0;
+    std::optional<report::SimRun> run;
+    if (session->recorder() != nullptr) {
+        run = report::SimRun{session->recorder()->Record(), settings.seed,
+                             std::string(game::ToString(sessionOptions.strategy)), gameSeconds / 60.0};
+    }
     // A store that cannot be written does not cost the report: it is printed, then the failure.
     const bool saved = session->Close();
 
@@ -102,6 +124,7 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
     std::printf("sim_speed: %.1f\n", wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0);
     std::fflush(stdout);
     if (!saved) return Fail(session->store().Path().string() + ": the progress could not be saved");
+    if (run && !report::WriteSimReport(settings.reportDir, *run, *pacing, error)) return Fail(error);
     return 0;
 }
 
@@ -119,6 +142,9 @@ void AddSimVerb(CLI::App& app, CommonOptions& options, Invocation& invocation) {
     sim.add_flag("--fresh", settings->fresh, "Start from an empty store kept in memory (nothing is saved)");
     AddOfflineFlag(sim, settings->offline);
     sim.add_flag("--no-spend", settings->noSpend, "The autoplayer only fishes and delivers, and buys nothing");
+    AddStrategyOption(sim, settings->strategy);
+    AddReportOption(sim, settings->reportDir,
+                    "Also write timeline.csv, milestones.csv, purchases.csv and report.html into DIR");
     sim.callback([&options, &invocation, settings] {
         invocation.run = [&options, settings] { return RunSim(options, *settings); };
     });

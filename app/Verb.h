@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/world/SpendingStrategy.h"
+
 #include <CLI/CLI.hpp>
 
 #include <functional>
@@ -32,6 +34,12 @@ inline void AddOfflineFlag(CLI::App& verb, bool& offline) {
     verb.add_flag("--offline", offline, "Play as without internet (overrides services.json)");
 }
 
+/// Adds `--strategy NAME`: how the autoplayer spends (cheapest, payback, idle or none).
+void AddStrategyOption(CLI::App& verb, game::SpendingStrategy& strategy);
+
+/// Adds `--report DIR` (an empty DIR is refused), described by `what`.
+void AddReportOption(CLI::App& verb, std::string& dir, const std::string& what);
+
 /// Prints "deephaul: <message>" to standard error (control characters escaped) and gives the
 /// failure status.
 int Fail(const std::string& message);
@@ -45,6 +53,7 @@ void AddEconomyVerbs(CLI::App& app, CommonOptions& options, Invocation& invocati
 void AddPrefsVerbs(CLI::App& app, CommonOptions& options, Invocation& invocation);
 void AddSaveVerbs(CLI::App& app, CommonOptions& options, Invocation& invocation);
 void AddSimVerb(CLI::App& app, CommonOptions& options, Invocation& invocation);
+void AddBalanceVerb(CLI::App& app, Invocation& invocation);
 /// Also makes `play` what runs when no verb is given.
 void AddWindowVerbs(CLI::App& app, CommonOptions& options, Invocation& invocation);
 

@@ -38,6 +38,23 @@ CLI::Validator NumberInRange(double lowest, double highest, bool lowestAllowed) 
         "NUMBER " + range);
 }
 
+void AddStrategyOption(CLI::App& verb, game::SpendingStrategy& strategy) {
+    std::vector<std::string> names;
+    for (const auto& entry : game::EnumNames<game::SpendingStrategy>::Entries) names.emplace_back(entry.name);
+    verb.add_option_function<std::string>(
+            "--strategy", [&strategy](const std::string& name) { strategy = *game::FromString<game::SpendingStrategy>(name); },
+            "How the autoplayer spends: cheapest (the cheapest affordable item first), payback (what raises income most "
+            "per Soft), idle (only helpers and farms) or none (default: cheapest)")
+        ->check(CLI::IsMember(names));
+}
+
+void AddReportOption(CLI::App& verb, std::string& dir, const std::string& what) {
+    verb.add_option("--report", dir, what)
+        ->check(CLI::Validator(
+            [](std::string& text) { return text.empty() ? std::string("expected a folder, not an empty name") : ""; },
+            "DIR"));
+}
+
 } // namespace app
 
 int main(int argc, char** argv) {
@@ -49,6 +66,7 @@ int main(int argc, char** argv) {
     cli.require_subcommand(0, 1);
     app::CommonOptions options;
     app::Invocation invocation;
+    app::AddBalanceVerb(cli, invocation);
     app::AddEconomyVerbs(cli, options, invocation);
     app::AddPrefsVerbs(cli, options, invocation);
     app::AddSaveVerbs(cli, options, invocation);

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,7 @@ namespace {
 struct HookEntry {
     uint64_t token;
     Log::Hook hook;
+    std::thread::id thread; ///< the only thread it hears; none for every thread
 };
 
 struct LogState {
@@ -90,23 +92,38 @@ void Log::Write(LogType type, std::string_view text) {
         std::fprintf(stderr, "[%s] %s\n", Label(type), printed.c_str());
     }
     // Hooks run on a copy so that a hook may add or remove hooks.
+    const std::thread::id here = std::this_thread::get_id();
     std::vector<HookEntry> hooks;
     {
         std::lock_guard lock(state.mutex);
-        if (state.hooks.empty()) return;
-        hooks = state.hooks;
+        for (const HookEntry& entry : state.hooks) {
+            if (entry.thread == std::thread::id() || entry.thread == here) hooks.push_back(entry);
+        }
     }
+    if (hooks.empty()) return;
     const std::string trace = CaptureStackTrace(type);
     for (const HookEntry& entry : hooks)
         entry.hook(text, trace, type);
 }
 
-uint64_t Log::AddHook(Hook hook) {
+namespace {
+
+uint64_t Add(Log::Hook hook, std::thread::id thread) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     const uint64_t token = state.nextToken++;
-    state.hooks.push_back({token, std::move(hook)});
+    state.hooks.push_back({token, std::move(hook), thread});
     return token;
+}
+
+} // namespace
+
+uint64_t Log::AddHook(Hook hook) {
+    return Add(std::move(hook), std::thread::id());
+}
+
+uint64_t Log::AddThreadHook(Hook hook) {
+    return Add(std::move(hook), std::this_thread::get_id());
 }
 
 void Log::RemoveHook(uint64_t token) {

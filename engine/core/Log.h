@@ -12,7 +12,9 @@ enum class LogType : int32_t { Log = 0, Warning = 1, Error = 2, Assert = 3, Exce
 
 /// The engine's log: every message goes to standard error (unless muted; control characters
 /// escaped, see PrintableText) and, as it was written, to every hook.
-/// Hooks may be added from any thread; they are called on the thread that logs.
+/// Hooks may be added from any thread; they are called on the thread that logs. A hook added for
+/// one thread hears only that thread's messages: a world played on a thread of its own reports
+/// only its own.
 class Log {
 public:
     using Hook = std::function<void(std::string_view text, std::string_view stackTrace, LogType type)>;
@@ -27,6 +29,9 @@ public:
 
     /// Adds a hook called for every message; returns a token for RemoveHook.
     static uint64_t AddHook(Hook hook);
+    /// Adds a hook called only for messages logged on the calling thread; returns a token for
+    /// RemoveHook (to be called on the same thread).
+    static uint64_t AddThreadHook(Hook hook);
     static void RemoveHook(uint64_t token);
 
     /// Messages below this type are not printed (hooks still see them). Default: Log.
@@ -35,10 +40,14 @@ public:
     static void SetMuted(bool muted);
 };
 
+/// Which messages a scoped hook hears: of every thread, or of the thread that made it.
+enum class LogHookScope { AllThreads, ThisThread };
+
 /// Adds a hook for the lifetime of this object.
 class ScopedLogHook {
 public:
-    explicit ScopedLogHook(Log::Hook hook) : _token(Log::AddHook(std::move(hook))) {}
+    explicit ScopedLogHook(Log::Hook hook, LogHookScope scope = LogHookScope::AllThreads)
+        : _token(scope == LogHookScope::ThisThread ? Log::AddThreadHook(std::move(hook)) : Log::AddHook(std::move(hook))) {}
     ~ScopedLogHook() { Log::RemoveHook(_token); }
     ScopedLogHook(const ScopedLogHook&) = delete;
     ScopedLogHook& operator=(const ScopedLogHook&) = delete;

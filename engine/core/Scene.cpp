@@ -14,7 +14,9 @@ namespace {
 
 using detail::Guarded;
 
-Scene* activeScene = nullptr;
+// Each thread plays its own scenes (the balancing runs one world per thread), so the active scene,
+// and with it every singleton, is the calling thread's.
+thread_local Scene* activeScene = nullptr;
 std::atomic<int32_t> nextInstanceId{1};
 
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {

@@ -37,7 +37,7 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    /// The most recently created scene that still exists; singletons live in it.
+    /// The most recently created scene of the calling thread that still exists; singletons live in it.
     static Scene* Active();
 
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);

@@ -9,8 +9,6 @@
 namespace game {
 
 namespace {
-// Tells a recorded instance that is still in its scene from one whose object is gone.
-std::weak_ptr<const void> instanceLife;
 
 SoundModel* FindModel(const std::vector<SoundModel*>& models, SoundEnum soundEnum) {
     for (SoundModel* model : models) {
@@ -24,26 +22,27 @@ void PlayUnlessPlaying(engine::AudioSource* source) {
 }
 } // namespace
 
-AudioManager* AudioManager::_instance = nullptr;
-
 AudioManager* AudioManager::Instance() {
-    if (_instance != nullptr && !instanceLife.expired()) return _instance;
-    _instance = nullptr;
     engine::Scene* scene = engine::Scene::Active();
     if (scene == nullptr) return nullptr;
+    // The record lives in the scene, so worlds played side by side each find their own.
+    engine::Scene::SingletonSlot& slot = scene->Singleton(engine::TypeId<AudioManager>());
+    if (slot.instance != nullptr && !slot.life.expired()) return static_cast<AudioManager*>(slot.instance);
+    slot.instance = nullptr;
     if (AudioManager* found = scene->FindObjectOfType<AudioManager>()) {
-        _instance = found;
-        instanceLife = found->LifeToken();
+        slot.instance = found;
+        slot.life = found->LifeToken();
     }
-    return _instance;
+    return static_cast<AudioManager*>(slot.instance);
 }
 
 void AudioManager::Awake() { SetRandomSonarTime(); }
 
 void AudioManager::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-        instanceLife.reset();
+    engine::Scene::SingletonSlot& slot = scene().Singleton(engine::TypeId<AudioManager>());
+    if (slot.instance == this) {
+        slot.instance = nullptr;
+        slot.life.reset();
     }
 }
 

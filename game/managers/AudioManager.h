@@ -22,8 +22,8 @@ public:
     static constexpr std::string_view SOUND_MIXER_ID = "SfxVolume";
     static constexpr std::string_view MUSIC_MIXER_ID = "MusicVolume";
 
-    /// The recorded instance; when none is recorded, the first AudioManager of the active scene
-    /// (recorded from then on); null when there is none.
+    /// The active scene's recorded instance; when none is recorded, the first AudioManager of the
+    /// active scene (recorded from then on); null when there is none.
     static AudioManager* Instance();
 
     void SetBackMusicAudioSource(engine::AudioSource* source) { _backMusicAudioSource = source; }
@@ -61,8 +61,6 @@ public:
     void OnDestroy() override;
 
 private:
-    static AudioManager* _instance;
-
     engine::AudioSource* _backMusicAudioSource = nullptr;
     engine::AudioSource* _cargoFullAudioSource = nullptr;
     engine::AudioSource* _sonarAudioSource = nullptr;

@@ -9,8 +9,10 @@
 namespace game {
 
 namespace {
-engine::Haptics* haptics = nullptr;
-bool isVibroOn = true;
+// Per thread: a world and its haptics live on the thread that plays them, and balancing runs play
+// several worlds at once.
+thread_local engine::Haptics* haptics = nullptr;
+thread_local bool isVibroOn = true;
 } // namespace
 
 void VibrationManager::SetHaptics(engine::Haptics* service) { haptics = service; }

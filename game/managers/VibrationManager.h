@@ -8,7 +8,8 @@ class Haptics;
 
 namespace game {
 
-/// Short haptic impacts through the haptics service; can be switched off as a whole. Static only.
+/// Short haptic impacts through the haptics service; can be switched off as a whole. Static only;
+/// its service and switch belong to the calling thread, where its world is played.
 class VibrationManager {
 public:
     VibrationManager() = delete;

@@ -29,8 +29,9 @@ void AnalyticsManager::Awake() {
 }
 
 void AnalyticsManager::Start() {
-    _loggerToken = engine::Log::AddHook([this](std::string_view text, std::string_view stackTrace,
-                                               engine::LogType type) { Logger(text, stackTrace, type); });
+    // Only this world's thread: worlds played side by side report their own errors.
+    _loggerToken = engine::Log::AddThreadHook([this](std::string_view text, std::string_view stackTrace,
+                                                     engine::LogType type) { Logger(text, stackTrace, type); });
     if (_design != nullptr) _design->Initialize();
     StartCoroutine(FirstLoginCor());
 }

@@ -27,6 +27,11 @@ public:
     }
     /// Whether it spends; off, it only fishes and delivers. Set before set-up.
     void SetSpending(bool spending) { _spending = spending; }
+    /// How it spends (`None`: it only fishes and delivers). Set before set-up.
+    void SetStrategy(SpendingStrategy strategy) {
+        _spending = strategy != SpendingStrategy::None;
+        _shopper.SetStrategy(strategy);
+    }
 
     /// Where it is heading now, and whether it is on its way home.
     engine::Vector3 Target() const { return _target; }

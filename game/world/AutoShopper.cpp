@@ -17,8 +17,6 @@
 #include "game/ui/MainShopUIController.h"
 #include "game/ui/MainUIController.h"
 
-#include <limits>
-
 namespace game {
 namespace {
 
@@ -38,11 +36,8 @@ constexpr int32_t MaxPurchasesPerStop = 200;
 constexpr float FarmWorthShare = 0.5f;
 constexpr float FarmWorthSoft = 200.0f;
 
-uint64_t TotalPrice(const BaseShopItemModel& item) {
-    uint64_t total = 0;
-    for (const PricePair& price : item.Prices()) total += price.amount;
-    return total;
-}
+// The income rate follows the last minutes: each minute's Soft weighs this much against the rest.
+constexpr double IncomeSmoothing = 0.3;
 
 uint64_t SoftPrice(const BaseShopItemModel& item) {
     uint64_t soft = 0;
@@ -74,13 +69,28 @@ std::vector<const BaseShopItemModel*> AutoShopper::ItemsOf(const Stop& stop) {
     return {};
 }
 
+void AutoShopper::MeasureIncome(float dtSeconds) {
+    const uint64_t soft = _world->stats->GetStatsData().CurrencyAmount(CurrencyEnum::Soft);
+    // Purchases lower the balance; only rises are income.
+    if (soft > _lastSoft) _earnedThisMinute += static_cast<double>(soft - _lastSoft);
+    _lastSoft = soft;
+    _secondsThisMinute += dtSeconds;
+    if (_secondsThisMinute < 60.0f) return;
+    const double minute = _earnedThisMinute * 60.0 / _secondsThisMinute;
+    _income.softPerMinute = _income.softPerMinute <= 0.0 ? minute : _income.softPerMinute * (1.0 - IncomeSmoothing) +
+                                                                         minute * IncomeSmoothing;
+    _earnedThisMinute = 0.0;
+    _secondsThisMinute = 0.0f;
+}
+
 void AutoShopper::Watch(float dtSeconds) {
     if (_world == nullptr || _world->stats == nullptr || _world->spending.mainShop == nullptr) return;
+    MeasureIncome(dtSeconds);
     _secondsSinceRound += dtSeconds;
     _secondsSinceErrand += dtSeconds;
     if (_secondsSinceRound < RoundSeconds || IsBusy()) return;
     _secondsSinceRound = 0.0f;
-    _shopDue = NextErrand().has_value() || AnyAffordable({_world->spending.mainShop, nullptr, nullptr, {}});
+    _shopDue = NextErrand().has_value() || ChooseAt({_world->spending.mainShop, nullptr, nullptr, {}}) != nullptr;
 }
 
 bool AutoShopper::IsBusy() const {
@@ -123,28 +133,39 @@ std::vector<AutoShopper::Stop> AutoShopper::OpenStops() const {
     return open;
 }
 
-bool AutoShopper::IsAffordable(const BaseShopItemModel& item) const {
+bool AutoShopper::IsAvailable(const BaseShopItemModel& item) const {
     if (!item.IsActiveAndEnabled()) return false;
     const PlayerStatsData& data = _world->stats->GetStatsData();
     // The block panel may be stale (balances change without a redraw), so the prices are checked
-    // against the balances; only the caps are read from the items themselves.
+    // against the balances (CanPay); only the caps are read from the items themselves.
     const int32_t level = data.ModifierLevel(item.ModelType());
     if (const auto* extra = dynamic_cast<const BlackMarketItemModel*>(&item)) {
         if (BlackMarketItemModel::CapAt(extra->MaxLevelSo(), data.BoatLevel()) < level) return false;
     }
-    if (const auto* farm = dynamic_cast<const FarmShopItemModel*>(&item); farm != nullptr && farm->MaxLevel() < level)
-        return false;
+    return !(dynamic_cast<const FarmShopItemModel*>(&item) != nullptr &&
+             static_cast<const FarmShopItemModel&>(item).MaxLevel() < level);
+}
+
+bool AutoShopper::CanPay(const BaseShopItemModel& item) const {
+    const PlayerStatsData& data = _world->stats->GetStatsData();
     for (const PricePair& price : item.Prices()) {
         if (data.CurrencyAmount(price.currency) < price.amount) return false;
     }
     return true;
 }
 
-bool AutoShopper::AnyAffordable(const Stop& stop) const {
+const BaseShopItemModel* AutoShopper::ChooseAt(const Stop& stop) const {
+    const PlayerStatsData& data = _world->stats->GetStatsData();
+    const uint64_t soft = data.CurrencyAmount(CurrencyEnum::Soft);
+    const uint64_t kept = stop.shop != _world->spending.blackMarket && IsSavingForTheBoat()
+                              ? _world->spending.blackMarket->BoatSoftPrice()
+                              : 0;
+    _offers.clear();
     for (const BaseShopItemModel* item : ItemsOf(stop)) {
-        if (item != nullptr && IsAffordable(*item)) return true;
+        if (item == nullptr || !IsAvailable(*item)) continue;
+        _offers.push_back({item, CanPay(*item) && (kept == 0 || soft >= kept + SoftPrice(*item))});
     }
-    return false;
+    return ChoosePurchase(_strategy, _offers, data, _income);
 }
 
 bool AutoShopper::IsBoatAffordable() const {
@@ -166,18 +187,19 @@ std::optional<AutoShopper::Stop> AutoShopper::NextErrand() const {
     const SpendingWorld& spending = _world->spending;
     if (BlackMarketUIController* market = spending.blackMarket) {
         const Stop stop{market, nullptr, nullptr, spending.blackMarketPosition};
-        if (IsBoatAffordable() || AnyAffordable(stop)) return stop;
+        if ((BuysTheBoat() && IsBoatAffordable()) || ChooseAt(stop) != nullptr) return stop;
     }
     if (_world->catcherStation != nullptr && spending.boatsShop != nullptr) {
         const Stop stop{spending.boatsShop, nullptr, nullptr, _world->catcherStation->transform().Position()};
-        if (AnyAffordable(stop)) return stop;
+        if (ChooseAt(stop) != nullptr) return stop;
     }
     for (size_t i = 0; i < spending.farms.size(); ++i) {
         const FarmController& farm = *spending.farms[i];
         const Stop stop{nullptr, spending.farmPanels[i], nullptr, farm.transform().Position()};
         const bool full = farm.CurrentSoftCount() >= FarmWorthShare * farm.MaxCapacity() &&
                           farm.CurrentSoftCount() >= FarmWorthSoft;
-        const bool idle = farm.IncomeDelta() <= 0.0f && IsAffordable(*spending.farmPanels[i]->IncomeModel());
+        const BaseShopItemModel& start = *spending.farmPanels[i]->IncomeModel();
+        const bool idle = farm.IncomeDelta() <= 0.0f && StrategyBuys(_strategy, start.ModelType()) && IsAffordable(start);
         if (full || idle) return stop;
     }
     return std::nullopt;
@@ -209,24 +231,10 @@ const engine::Button* AutoShopper::NextExchange() const {
 const engine::Button* AutoShopper::NextPress() const {
     if (_stop.exchange != nullptr) return NextExchange();
     if (!_collected && CollectButtonOf(_stop) != nullptr) return CollectButtonOf(_stop);
-    const engine::Button* cheapest = nullptr;
-    uint64_t best = std::numeric_limits<uint64_t>::max();
-    const uint64_t soft = _world->stats->GetStatsData().CurrencyAmount(CurrencyEnum::Soft);
-    const uint64_t kept = _stop.shop != _world->spending.blackMarket && IsSavingForTheBoat()
-                              ? _world->spending.blackMarket->BoatSoftPrice()
-                              : 0;
-    for (const BaseShopItemModel* item : ItemsOf(_stop)) {
-        if (item == nullptr || !IsAffordable(*item)) continue;
-        if (kept > 0 && soft < kept + SoftPrice(*item)) continue;
-        const uint64_t price = TotalPrice(*item);
-        if (price < best) {
-            best = price;
-            cheapest = item->PurchaseButton();
-        }
-    }
-    if (cheapest != nullptr) return cheapest;
+    if (const BaseShopItemModel* item = ChooseAt(_stop)) return item->PurchaseButton();
     const BlackMarketUIController* market = _world->spending.blackMarket;
-    if (_stop.shop != nullptr && _stop.shop == market && market->IsBoatUpgradeOpen()) return market->UpgradeBoatButton();
+    if (BuysTheBoat() && _stop.shop != nullptr && _stop.shop == market && market->IsBoatUpgradeOpen())
+        return market->UpgradeBoatButton();
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "game/world/ButtonFinger.h"
+#include "game/world/SpendingChoice.h"
 #include "game/world/World.h"
 
 #include <cstdint>
@@ -27,10 +28,12 @@ class FarmUIController;
 /// the boat once every cap is reached), the catcher-boat station's shop, or a farm that is half
 /// full (or produces nothing yet and can be started); at a farm it collects first. A screen that opened as the submarine
 /// passed its place is worked the same way. Once the boat upgrade waits only for Soft, the upgrade
-/// shop spends only what leaves its price.
+/// shop spends only what leaves its price. What it buys, and whether it saves, follows its
+/// strategy (SpendingChoice); idle play leaves the boat and the black market alone.
 class AutoShopper {
 public:
     void SetWorld(const World* world) { _world = world; }
+    void SetStrategy(SpendingStrategy strategy) { _strategy = strategy; }
 
     /// A delivery was made: a round of shopping is due.
     void OnDelivered() {
@@ -75,13 +78,21 @@ private:
     /// The button to press next on the open screen (collect, the cheapest affordable item, the
     /// boat upgrade), or null when nothing more is to be done there.
     const engine::Button* NextPress() const;
-    /// True when `item` is shown, below its cap and every price of it is within the balances.
-    bool IsAffordable(const BaseShopItemModel& item) const;
-    bool AnyAffordable(const Stop& stop) const;
+    /// True when `item` is shown and below its cap.
+    bool IsAvailable(const BaseShopItemModel& item) const;
+    /// True when every price of `item` is within the balances.
+    bool CanPay(const BaseShopItemModel& item) const;
+    bool IsAffordable(const BaseShopItemModel& item) const { return IsAvailable(item) && CanPay(item); }
+    /// The item of `stop` the strategy would buy now, or null.
+    const BaseShopItemModel* ChooseAt(const Stop& stop) const;
+    /// Soft earned since the last call counts towards the income rate; call every frame.
+    void MeasureIncome(float dtSeconds);
     bool IsBoatAffordable() const;
     /// The exchange offer to press next: a bonus level, else the largest Secondary_Big offer, as
     /// Hard allows; null when Hard buys nothing there.
     const engine::Button* NextExchange() const;
+    /// Idle play leaves the boat alone.
+    bool BuysTheBoat() const { return _strategy == SpendingStrategy::Cheapest || _strategy == SpendingStrategy::Payback; }
     /// True when the boat upgrade waits only for Soft: then the upgrade shop keeps enough of it.
     bool IsSavingForTheBoat() const;
     void Enter(Stage stage);
@@ -99,6 +110,12 @@ private:
     int32_t _purchases = 0; ///< taps on buy buttons at the current stop
     float _secondsSinceRound = 0.0f;
     float _secondsSinceErrand = 0.0f;
+    SpendingStrategy _strategy = SpendingStrategy::Cheapest;
+    IncomeRate _income;
+    uint64_t _lastSoft = 0;
+    double _earnedThisMinute = 0.0;
+    float _secondsThisMinute = 0.0f;
+    mutable std::vector<SpendingOffer> _offers; ///< reused by ChooseAt
 };
 
 } // namespace game

@@ -249,6 +249,37 @@ TEST_F(DeephaulCommand, ServiceKeysNeverLeaveTheSettingsFile) {
     }
 }
 
+// The balancing report: a sim writes its four files, and a balance over seeds plays each seed as
+// the sim of that seed does.
+TEST_F(DeephaulCommand, SimAndBalanceWriteTheirReports) {
+    const std::filesystem::path single = dir.Path() / "single";
+    const auto sim = Run("sim --minutes 1 --seed 2 --fresh --strategy payback --report '" + single.string() + "'");
+    ASSERT_EQ(sim.status, 0) << sim.err;
+    EXPECT_EQ(Lines(sim.out).size(), 49u) << "the report adds no lines";
+    for (const char* name : {"timeline.csv", "milestones.csv", "purchases.csv", "report.html"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(single / name)) << name;
+    EXPECT_EQ(Lines(ReadFile(single / "timeline.csv")).size(), 3u) << "a header and minutes 0 and 1";
+
+    const std::filesystem::path seeds = dir.Path() / "seeds";
+    const auto balance = testsupport::RunCommand(std::string(DEEPHAUL_BINARY) +
+                                                     " balance --minutes 1 --seeds 2 --strategy payback --report '" +
+                                                     seeds.string() + "'",
+                                                 dir.Path() / "stderr.txt");
+    ASSERT_EQ(balance.status, 0) << balance.err;
+    const auto lines = Lines(balance.out);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "seeds: 2");
+    EXPECT_EQ(lines[2], "strategy: payback");
+    EXPECT_NE(balance.out.find("\nerrors: 0\n"), std::string::npos) << balance.out;
+    EXPECT_TRUE(std::filesystem::is_regular_file(seeds / "report.html"));
+    EXPECT_EQ(ReadFile(seeds / "seed-2" / "timeline.csv"), ReadFile(single / "timeline.csv"));
+
+    for (const char* arguments : {"sim --minutes 1 --fresh --strategy greedy", "sim --minutes 1 --fresh --report ''"}) {
+        SCOPED_TRACE(arguments);
+        EXPECT_NE(Run(arguments).status, 0);
+    }
+}
+
 TEST_F(DeephaulCommand, SimWithoutFreshCarriesProgressInTheStore) {
     ASSERT_EQ(Run("sim --minutes 0.5").status, 0);
     const std::string saved = Run("save show").out;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -54,6 +56,25 @@ TEST(Log, HookMayRemoveItselfWhileCalled) {
     engine::Log::Info("two");
     engine::Log::SetMuted(false);
     EXPECT_EQ(calls, 1);
+}
+
+// A world played on a thread of its own counts only its own messages; a hook for every thread
+// still hears them all.
+TEST(Log, AThreadHookHearsOnlyItsOwnThread) {
+    engine::Log::SetMuted(true);
+    std::atomic<int> everywhere{0};
+    int here = 0;
+    {
+        engine::ScopedLogHook all([&](std::string_view, std::string_view, engine::LogType) { ++everywhere; });
+        engine::ScopedLogHook mine([&](std::string_view, std::string_view, engine::LogType) { ++here; },
+                                   engine::LogHookScope::ThisThread);
+        std::thread other([] { engine::Log::Info("from another thread"); });
+        other.join();
+        engine::Log::Info("from this thread");
+    }
+    engine::Log::SetMuted(false);
+    EXPECT_EQ(everywhere.load(), 2);
+    EXPECT_EQ(here, 1);
 }
 
 } // namespace
