@@ -156,6 +156,7 @@ void RewardUIController::OnWatchAdsCallback() {
     const int32_t amount = static_cast<int32_t>(
         std::min<uint64_t>(_rewardCount, static_cast<uint64_t>(std::numeric_limits<int32_t>::max())));
     if (StatsManager* stats = StatsManager::Instance()) stats->AddCurrency({{CurrencyEnum::Soft, amount}});
+    RewardPaidAction.Invoke(amount);
     ClosePanel();
 }
 

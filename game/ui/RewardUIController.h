@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 
 #include <cstdint>
@@ -25,6 +26,9 @@ struct RemoteConfigs;
 /// its reward. Any advert request starts the wait for the next offer over.
 class RewardUIController : public engine::Component {
 public:
+    /// Raised after the bonus was credited, with the Soft paid.
+    engine::Event<int32_t> RewardPaidAction;
+
     /// The canvas of the whole offer: shown while an offer or the panel is up.
     void SetCanvas(engine::Canvas* canvas) { _canvas = canvas; }
     void SetRemoteConfigs(GARemoteConfigs* remoteConfigs) { _remoteConfigs = remoteConfigs; }

@@ -2,6 +2,7 @@
 
 #include "game/controllers/BaseStationController.h"
 #include "game/controllers/CargoController.h"
+#include "game/ui/RewardUIController.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void IncomeTally::Awake() {
         _world->station->RunnerDeliveredAction.Add(this, &IncomeTally::OnRunnerDelivered);
         _world->station->CatcherDeliveredAction.Add(this, &IncomeTally::OnCatcherDelivered);
     }
+    if (_world->rewardOffer != nullptr) _world->rewardOffer->RewardPaidAction.Add(this, &IncomeTally::OnRewardPaid);
 }
 
 void IncomeTally::OnDestroy() {
@@ -21,6 +23,7 @@ void IncomeTally::OnDestroy() {
         _world->station->RunnerDeliveredAction.Remove(this, &IncomeTally::OnRunnerDelivered);
         _world->station->CatcherDeliveredAction.Remove(this, &IncomeTally::OnCatcherDelivered);
     }
+    if (_world->rewardOffer != nullptr) _world->rewardOffer->RewardPaidAction.Remove(this, &IncomeTally::OnRewardPaid);
 }
 
 void IncomeTally::OnSelfDelivered() {

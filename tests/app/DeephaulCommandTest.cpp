@@ -255,7 +255,8 @@ TEST_F(DeephaulCommand, SimAndBalanceWriteTheirReports) {
     const std::filesystem::path single = dir.Path() / "single";
     const auto sim = Run("sim --minutes 1 --seed 2 --fresh --strategy payback --report '" + single.string() + "'");
     ASSERT_EQ(sim.status, 0) << sim.err;
-    EXPECT_EQ(Lines(sim.out).size(), 49u) << "the report adds no lines";
+    EXPECT_EQ(Lines(sim.out).size(), Lines(Run("sim --minutes 1 --seed 2 --fresh").out).size())
+        << "the report adds no lines";
     for (const char* name : {"timeline.csv", "milestones.csv", "purchases.csv", "report.html"})
         EXPECT_TRUE(std::filesystem::is_regular_file(single / name)) << name;
     EXPECT_EQ(Lines(ReadFile(single / "timeline.csv")).size(), 3u) << "a header and minutes 0 and 1";
