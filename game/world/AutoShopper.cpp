@@ -32,7 +32,8 @@ constexpr float ErrandSeconds = 120.0f;
 // nowhere must not keep the round going for good.
 constexpr int32_t MaxPurchasesPerStop = 200;
 // A farm is worth the trip once it holds this share of its storage and at least this much Soft,
-// or while it produces nothing and its first income level is affordable.
+// while it produces nothing and its first income level is affordable, or when it sells something
+// the strategy would buy now.
 constexpr float FarmWorthShare = 0.5f;
 constexpr float FarmWorthSoft = 200.0f;
 
@@ -200,7 +201,7 @@ std::optional<AutoShopper::Stop> AutoShopper::NextErrand() const {
                           farm.CurrentSoftCount() >= FarmWorthSoft;
         const BaseShopItemModel& start = *spending.farmPanels[i]->IncomeModel();
         const bool idle = farm.IncomeDelta() <= 0.0f && StrategyBuys(_strategy, start.ModelType()) && IsAffordable(start);
-        if (full || idle) return stop;
+        if (full || idle || ChooseAt(stop) != nullptr) return stop;
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "game/controllers/BaseStationController.h"
 #include "game/controllers/CargoController.h"
+#include "game/controllers/FarmController.h"
 #include "game/ui/RewardUIController.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void IncomeTally::Awake() {
         _world->station->CatcherDeliveredAction.Add(this, &IncomeTally::OnCatcherDelivered);
     }
     if (_world->rewardOffer != nullptr) _world->rewardOffer->RewardPaidAction.Add(this, &IncomeTally::OnRewardPaid);
+    for (FarmController* farm : _world->spending.farms) farm->SoftCollectedAction.Add(this, &IncomeTally::OnFarmCollected);
 }
 
 void IncomeTally::OnDestroy() {
@@ -24,6 +26,8 @@ void IncomeTally::OnDestroy() {
         _world->station->CatcherDeliveredAction.Remove(this, &IncomeTally::OnCatcherDelivered);
     }
     if (_world->rewardOffer != nullptr) _world->rewardOffer->RewardPaidAction.Remove(this, &IncomeTally::OnRewardPaid);
+    for (FarmController* farm : _world->spending.farms)
+        farm->SoftCollectedAction.Remove(this, &IncomeTally::OnFarmCollected);
 }
 
 void IncomeTally::OnSelfDelivered() {

@@ -29,6 +29,7 @@ private:
     void OnRunnerDelivered(const std::vector<FishCurrencyData>& credited);
     void OnCatcherDelivered(const std::vector<FishCurrencyData>& credited);
     void OnRewardPaid(int32_t soft) { _soft[static_cast<size_t>(IncomeSource::Adverts)] += soft; }
+    void OnFarmCollected(int32_t soft) { _soft[static_cast<size_t>(IncomeSource::Farms)] += soft; }
     void Add(IncomeSource source, const std::vector<FishCurrencyData>& credited);
 
     const World* _world = nullptr;
