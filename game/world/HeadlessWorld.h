@@ -35,10 +35,11 @@ struct HeadlessWorld {
     GameContent content;
     engine::PreferenceStore store = engine::PreferenceStore::InMemory();
     engine::GameTimeClock clock;
-    // Declared before the scene: the scene's components talk to the services until it is gone.
+    // Declared before the scene: the scene's components talk to the services, and observers read
+    // what the builder made, until it is gone.
     engine::LocalServices services;
-    engine::Scene scene;
     World world;
+    engine::Scene scene;
 };
 
 } // namespace game
