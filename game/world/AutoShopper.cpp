@@ -208,7 +208,8 @@ std::optional<AutoShopper::Stop> AutoShopper::NextErrand() const {
 
 const engine::Button* AutoShopper::NextExchange() const {
     const CurrencyShopUIController* exchange = _world->spending.exchangeShop;
-    if (exchange == nullptr) return nullptr;
+    // Idle play spends on helpers and farms only.
+    if (exchange == nullptr || _strategy == SpendingStrategy::Idle) return nullptr;
     const PlayerStatsData& data = _world->stats->GetStatsData();
     const uint64_t hard = data.CurrencyAmount(CurrencyEnum::Hard);
     // The bonus of the lowest level first, so the three rise together.
