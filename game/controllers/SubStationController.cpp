@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Animator.h"
 #include "game/controllers/FisherController.h"
 #include "game/data/PlayerStatsData.h"
 #include "game/managers/StatsManager.h"
@@ -11,6 +12,9 @@
 #include "game/utils/UpgradesCalculator.h"
 
 namespace game {
+
+SubStationController::SubStationController()
+    : EnterTrigger(engine::Animator::StringToHash("Enter")), ExitTrigger(engine::Animator::StringToHash("Exit")) {}
 
 void SubStationController::Awake() {
     if (StatsManager* stats = StatsManager::Instance())
@@ -23,8 +27,14 @@ void SubStationController::OnDestroy() {
 }
 
 void SubStationController::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().GetComponent<FisherController>() != nullptr && _shopUIController != nullptr)
-        _shopUIController->ActivateShop();
+    if (other.gameObject().GetComponent<FisherController>() == nullptr) return;
+    if (_shopUIController != nullptr) _shopUIController->ActivateShop();
+    if (_animator != nullptr) _animator->SetTrigger(EnterTrigger);
+}
+
+void SubStationController::OnTriggerExit(engine::Collider& other) {
+    if (other.gameObject().GetComponent<FisherController>() == nullptr) return;
+    if (_animator != nullptr) _animator->SetTrigger(ExitTrigger);
 }
 
 void SubStationController::OnBotsCountDataLoaded(const PlayerStatsData& data) {

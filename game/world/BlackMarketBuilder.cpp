@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -16,6 +15,7 @@
 #include "game/world/LookBuilder.h"
 #include "game/world/ShopItemBuilder.h"
 #include "game/world/ShopScreenBuilder.h"
+#include "game/world/StationAnimatorBuilder.h"
 
 namespace game {
 namespace {
@@ -141,7 +141,7 @@ void BuildBlackMarket(engine::Scene& scene, const GameContent& content, World& w
 
     engine::GameObject& station = scene.CreateGameObject("Black market");
     station.transform().SetPosition(place.position);
-    BuildModel(scene, station.transform(), {"market", {0.55f, 0.35f, 0.7f, 1.0f}, 3.0f});
+    engine::MeshRenderer& model = BuildModel(scene, station.transform(), {"market", {0.55f, 0.35f, 0.7f, 1.0f}, 3.0f});
     // A ring turning over the station marks it from afar.
     engine::MeshRenderer& marker = BuildModel(scene, station.transform(), {"ring", {0.8f, 0.55f, 1.0f, 1.0f}, 4.0f}, "Marker");
     marker.transform().SetLocalPosition({0.0f, 6.0f, 0.0f});
@@ -149,12 +149,8 @@ void BuildBlackMarket(engine::Scene& scene, const GameContent& content, World& w
     auto& volume = station.AddComponent<engine::SphereCollider>();
     volume.isTrigger = true;
     volume.radius = place.triggerRadius;
-    auto& animator = station.AddComponent<engine::Animator>();
-    animator.MapTrigger(engine::Animator::StringToHash("Enter"), "Open");
-    animator.MapTrigger(engine::Animator::StringToHash("Exit"), "Idle");
-    animator.Play("Idle");
     auto& controller = station.AddComponent<UpgradeStationController>();
-    controller.SetAnimator(&animator);
+    controller.SetAnimator(&BuildStationAnimator(station, model.transform()));
     controller.SetBlackMarket(&market);
 
     world.spending.blackMarket = &market;

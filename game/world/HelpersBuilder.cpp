@@ -5,12 +5,14 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/controllers/BaseStationController.h"
 #include "game/controllers/CargoController.h"
 #include "game/controllers/SubStationController.h"
 #include "game/managers/CargoPoolManager.h"
 #include "game/managers/SubSubmarinesPoolManager.h"
 #include "game/world/LookBuilder.h"
+#include "game/world/StationAnimatorBuilder.h"
 #include "game/world/WorldLayers.h"
 
 namespace game {
@@ -70,7 +72,8 @@ void BuildCatcherStation(engine::Scene& scene, const GameContent& content, World
     const CatcherStationContent& layout = *content.world.catcherStation;
     engine::GameObject& station = scene.CreateGameObject("Catcher station");
     station.transform().SetPosition(layout.position);
-    BuildModel(scene, station.transform(), {"station", content.catcher.look.color, 0.6f});
+    engine::MeshRenderer& model =
+        BuildModel(scene, station.transform(), {"station", content.catcher.look.color, 0.6f});
     auto& volume = station.AddComponent<engine::SphereCollider>();
     volume.isTrigger = true;
     volume.radius = layout.triggerRadius;
@@ -88,6 +91,7 @@ void BuildCatcherStation(engine::Scene& scene, const GameContent& content, World
         [catcher](engine::Scene& target) -> engine::GameObject& { return BuildCatcher(target, *catcher); });
 
     auto& controller = station.AddComponent<SubStationController>();
+    controller.SetAnimator(&BuildStationAnimator(station, model.transform()));
     controller.SetBaseStationTransform(world.station != nullptr ? &world.station->transform() : nullptr);
     controller.SetPool(&boats);
     controller.SetClawsPool(world.clawsPool);

@@ -1,5 +1,6 @@
 #include "tests/e2e/WorldFixture.h"
 
+#include "engine/render/Animator.h"
 #include "game/controllers/BaseStationController.h"
 #include "game/controllers/SubStationController.h"
 #include "game/enums/ModifiersEnum.h"
@@ -167,12 +168,15 @@ TEST_F(OpenSeaReach, OpenWallsLetTheBoatFishBehindThem) {
     EXPECT_LT(std::min(reach.west + 16.0f, reach.south + 30.0f), 0.0f) << "it fished in an area behind a wall";
 }
 
-TEST_F(CatcherWorld, ArrivingAtTheCatcherStationOpensTheBoatsShop) {
+TEST_F(CatcherWorld, ArrivingAtTheCatcherStationOpensTheBoatsShopAndPlaysItsAnimator) {
     ASSERT_NE(world.catcherStation, nullptr);
+    const auto* animator = world.catcherStation->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
     EXPECT_FALSE(world.spending.boatsShop->IsOpen());
     Teleport(world.catcherStation->transform().Position());
     Play(0.1f);
     EXPECT_TRUE(world.spending.boatsShop->IsOpen());
+    EXPECT_EQ(animator->CurrentState(), "Open");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/models/SubSubmarineModel.h"
 
+#include "engine/render/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "game/controllers/SubStationController.h"
 #include "game/managers/SubSubmarinesPoolManager.h"
@@ -90,11 +91,19 @@ TEST(SubStationController, LaunchesTheMissingBoatsOneSecondAfterEachUpdate) {
     EXPECT_FLOAT_EQ(rig.Boat(0).CatchingSpeed(), 18.6f) << "every boat follows the catching speed";
 }
 
-TEST(SubStationController, ThePlayerArrivingOpensTheBoatsShop) {
+TEST(SubStationController, ThePlayerArrivingOpensTheBoatsShopAndPlaysEnterThenExitOnLeaving) {
     CatcherRig rig({});
+    auto& animator = rig.stationObject.AddComponent<engine::Animator>();
+    rig.station.SetAnimator(&animator);
     rig.player.transform().SetPosition({200.0f, 0.0f, 0.0f});
     rig.scene.Tick(Frame);
     EXPECT_TRUE(rig.shop.IsOpen());
+    EXPECT_EQ(animator.TriggerCount(rig.station.EnterTrigger), 1);
+    EXPECT_EQ(animator.TriggerCount(rig.station.ExitTrigger), 0);
+    rig.player.transform().SetPosition({0.0f, 0.0f, 0.0f});
+    rig.scene.Tick(Frame);
+    EXPECT_EQ(animator.TriggerCount(rig.station.ExitTrigger), 1);
+    EXPECT_EQ(animator.TriggerCount(rig.station.EnterTrigger), 1);
 }
 
 TEST(SubSubmarineModel, CatchesTheFirstFreeFishWithAPooledClawAndCarriesItsSoftHome) {
