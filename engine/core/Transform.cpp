@@ -16,8 +16,28 @@ Vector3 DivideScale(Vector3 value, Vector3 scale) {
 
 } // namespace
 
+void Transform::ForgetWorld() {
+    _kept = 0;
+    // Below, only branches that may hold a kept value are visited; a transform's own moves clear its own.
+    if (!_keptBelow) return;
+    _keptBelow = false;
+    for (Transform* child : _children) {
+        if (child->_kept != 0 || child->_keptBelow) child->ForgetWorld();
+    }
+}
+
+void Transform::Keep(uint8_t kept) const {
+    _kept |= kept;
+    for (const Transform* above = _parent; above != nullptr && !above->_keptBelow; above = above->_parent)
+        above->_keptBelow = true;
+}
+
 Vector3 Transform::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    if ((_kept & KeptPosition) == 0) {
+        _worldPosition = _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+        Keep(KeptPosition);
+    }
+    return _worldPosition;
 }
 
 void Transform::SetPosition(Vector3 position) {
@@ -25,16 +45,25 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    if ((_kept & KeptRotation) == 0) {
+        _worldRotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
+        Keep(KeptRotation);
+    }
+    return _worldRotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
     const Quaternion normalized = glm::normalize(rotation);
     _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * normalized) : normalized;
+    Moved();
 }
 
 Vector3 Transform::LossyScale() const {
-    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+    if ((_kept & KeptScale) == 0) {
+        _lossyScale = _parent ? _parent->LossyScale() * _localScale : _localScale;
+        Keep(KeptScale);
+    }
+    return _lossyScale;
 }
 
 Matrix4 Transform::LocalToWorldMatrix() const {
@@ -90,10 +119,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (_parent != nullptr) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent != nullptr) _parent->_children.push_back(this);
+    // The kept world values were the old chain's, and only the old chain knows to tell of its moves.
+    Moved();
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         _localScale = DivideScale(scale, _parent ? _parent->LossyScale() : Vector3(1.0f));
+        Moved();
     }
     NotifySubtreeMoved();
     // Under an inactive parent the object stops being active in the hierarchy, and back.

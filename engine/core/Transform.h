@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -18,7 +19,9 @@ protected:
 };
 
 /// Position, rotation and scale of a game object, relative to its parent.
-/// World values are derived from the parent chain on every call.
+/// World values are derived from the parent chain, and the world position, rotation and scale are kept
+/// once worked out until a local value of this transform or of one above it changes; a kept value is the
+/// very one the chain gives, so reading it changes no result.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : _gameObject(&owner) {}
@@ -30,15 +33,25 @@ public:
     Vector3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(Vector3 position) {
         _localPosition = position;
+        Moved();
         if (_listener != nullptr) _listener->OnTransformMoved();
     }
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion rotation) { _localRotation = glm::normalize(rotation); }
+    void SetLocalRotation(Quaternion rotation) {
+        _localRotation = glm::normalize(rotation);
+        Moved();
+    }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        _localScale = scale;
+        Moved();
+    }
     /// Local Euler angles in degrees (x pitch, y yaw, z roll), each in [0, 360).
     Vector3 LocalEulerAngles() const { return EulerFromQuaternion(_localRotation); }
-    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = QuaternionFromEuler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        _localRotation = QuaternionFromEuler(degrees);
+        Moved();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -75,7 +88,16 @@ public:
     void SetListener(TransformListener* listener) { _listener = listener; }
 
 private:
+    enum Kept : uint8_t { KeptPosition = 1, KeptRotation = 2, KeptScale = 4 };
+
     void NotifySubtreeMoved();
+    /// A local value changed: the world values kept here and below are stale.
+    void Moved() {
+        if (_kept != 0 || _keptBelow) ForgetWorld();
+    }
+    void ForgetWorld();
+    /// Records that a world value is kept here, so the transforms above know to tell this one of moves.
+    void Keep(uint8_t kept) const;
 
     GameObject* _gameObject;
     TransformListener* _listener = nullptr;
@@ -84,6 +106,11 @@ private:
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};
+    mutable Vector3 _worldPosition{0.0f};
+    mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vector3 _lossyScale{1.0f};
+    mutable uint8_t _kept = 0;        // Kept bits of the world values held above
+    mutable bool _keptBelow = false; // a transform below may hold a kept world value
 };
 
 } // namespace engine

@@ -55,6 +55,67 @@ TEST(Transform, WorldValuesComeFromTheParentChain) {
     ExpectNear(worldProbe, {12, 0, 0});
 }
 
+// World values are kept once worked out. One chain takes a series of changes and is read before and after
+// each (so it answers from what it kept where it may); a chain built anew with the same changes, read only
+// at the end, must agree with it to the last bit, as a kept value must be the one the chain gives.
+TEST(Transform, KeptWorldValuesFollowEveryChangeAboveThem) {
+    struct Chain {
+        engine::Transform* root;
+        engine::Transform* middle;
+        engine::Transform* leaf;
+        engine::Transform* elsewhere; // a root the middle may move under
+    };
+    const auto build = [](engine::Scene& scene) {
+        Chain chain{&scene.CreateGameObject("root").transform(), nullptr, nullptr,
+                    &scene.CreateGameObject("elsewhere").transform()};
+        chain.middle = &scene.CreateGameObject("middle", chain.root).transform();
+        chain.leaf = &scene.CreateGameObject("leaf", chain.middle).transform();
+        chain.root->SetLocalPosition({3, 1, -2});
+        chain.root->SetLocalEulerAngles({10, 30, 0});
+        chain.middle->SetLocalPosition({0.5f, 2, 1});
+        chain.middle->SetLocalScale({1.5f, 2, 0.5f});
+        chain.leaf->SetLocalPosition({1, 0, 0.25f});
+        chain.elsewhere->SetLocalEulerAngles({0, -45, 5});
+        return chain;
+    };
+    const struct {
+        const char* name;
+        void (*change)(Chain&);
+    } changes[] = {
+        {"the root moves", [](Chain& c) { c.root->SetLocalPosition({-4, 0.5f, 7}); }},
+        {"the root turns", [](Chain& c) { c.root->SetRotation(engine::QuaternionFromEuler({0, 75, 20})); }},
+        {"the middle grows", [](Chain& c) { c.middle->SetLocalScale({3, 3, 3}); }},
+        {"the middle turns by Euler angles", [](Chain& c) { c.middle->SetLocalEulerAngles({45, 0, 0}); }},
+        {"the leaf is placed in the world", [](Chain& c) { c.leaf->SetPosition({9, -1, 2}); }},
+        {"the middle moves under another root", [](Chain& c) { c.middle->SetParent(c.elsewhere); }},
+        {"the other root turns", [](Chain& c) { c.elsewhere->SetLocalRotation(engine::QuaternionFromEuler({5, 5, 5})); }},
+        {"the middle moves as it is", [](Chain& c) { c.middle->SetParent(c.root, false); }},
+        {"the root moves again", [](Chain& c) { c.root->SetPosition({1, 1, 1}); }},
+        {"the middle leaves its parent", [](Chain& c) { c.middle->SetParent(nullptr); }},
+    };
+    engine::Scene scene;
+    Chain read = build(scene);
+    for (size_t done = 0; done < std::size(changes); ++done) {
+        SCOPED_TRACE(changes[done].name);
+        for (const engine::Transform* t : {read.root, read.middle, read.leaf, read.elsewhere}) {
+            (void)t->Position();
+            (void)t->Rotation();
+            (void)t->LossyScale();
+        }
+        changes[done].change(read);
+        Chain fresh = build(scene);
+        for (size_t i = 0; i <= done; ++i)
+            changes[i].change(fresh);
+        const engine::Transform* pairs[][2] = {
+            {read.root, fresh.root}, {read.middle, fresh.middle}, {read.leaf, fresh.leaf}};
+        for (const auto& pair : pairs) {
+            EXPECT_EQ(pair[0]->Position(), pair[1]->Position());
+            EXPECT_EQ(pair[0]->Rotation(), pair[1]->Rotation());
+            EXPECT_EQ(pair[0]->LossyScale(), pair[1]->LossyScale());
+        }
+    }
+}
+
 TEST(Transform, SetParentKeepsTheWorldPlacementUnlessAskedNotTo) {
     engine::Scene scene;
     auto& parent = scene.CreateGameObject("parent");
