@@ -84,6 +84,7 @@ int RunSim(const CommonOptions& options, const SimSettings& settings) {
     sessionOptions.record = pacing.has_value();
     std::unique_ptr<GameSession> session = GameSession::Open(sessionOptions, error);
     if (!session) return Fail(error);
+    session->scene().SetHeadless(true); // nothing is drawn
 
     const auto started = std::chrono::steady_clock::now();
     const int64_t frames = session->PlayFor(settings.minutes * 60.0);

@@ -31,8 +31,9 @@ template <class T> uint32_t TypeId() {
 
 namespace detail {
 
-/// Phases a component type overrides, so the scene calls each only on those that use it.
-enum Phase : uint8_t { PhaseFixedUpdate = 1, PhaseUpdate = 2, PhaseLateUpdate = 4 };
+/// Phases a component type overrides, so the scene calls each only on those that use it; and whether it only
+/// shapes the picture (see Scene::SetHeadless).
+enum Phase : uint8_t { PhaseFixedUpdate = 1, PhaseUpdate = 2, PhaseLateUpdate = 4, PhasePresentationOnly = 8 };
 
 // True when T takes the base's empty phase. A phase the check cannot see (a private override)
 // counts as overridden, which only costs a call.
@@ -53,6 +54,7 @@ template <class T> constexpr uint8_t PhasesOf() {
     if constexpr (!InheritsFixedUpdate<T>) phases |= PhaseFixedUpdate;
     if constexpr (!InheritsUpdate<T>) phases |= PhaseUpdate;
     if constexpr (!InheritsLateUpdate<T>) phases |= PhaseLateUpdate;
+    if constexpr (requires { requires T::PresentationOnly; }) phases |= PhasePresentationOnly;
     return phases;
 }
 

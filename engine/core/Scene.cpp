@@ -150,10 +150,13 @@ void Scene::Start() {
 template <class Phase>
 void Scene::ForEachLive(const std::vector<Component*>& components, Phase phase, bool startedOnly) {
     // Components added during the pass wait for the next frame (and their Start).
+    // A headless scene leaves out the picture's own components in the frame's phases (those that wait for Start).
+    const uint8_t skipped = _headless && startedOnly ? detail::PhasePresentationOnly : 0;
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = components[i];
         if (component->_destroyed || !component->_live || (startedOnly && !component->_started)) continue;
+        if ((component->_phases & skipped) != 0) continue;
         phase(*component);
     }
 }
@@ -267,6 +270,7 @@ void Scene::RemoveDestroyed() {
         std::erase_if(_startQueue, isRemoved);
         std::erase_if(_objects,
                       [&removed](const std::unique_ptr<GameObject>& object) { return removed.contains(object.get()); });
+        NoteHierarchyChanged();
     }
 }
 

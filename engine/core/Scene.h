@@ -63,6 +63,13 @@ public:
     /// Called in step 4 of every frame; the window sets it to draw.
     std::function<void()> onDraw;
 
+    /// A headless scene is never drawn, so it skips the FixedUpdate, Update and LateUpdate of components that
+    /// only shape the picture: those whose type declares `static constexpr bool PresentationOnly = true` (a
+    /// shadow laid on the floor, a swaying tail). They must not touch anything else, nor the scene's Random.
+    /// Off by default; a simulation that draws nothing turns it on.
+    void SetHeadless(bool headless) { _headless = headless; }
+    bool IsHeadless() const { return _headless; }
+
     Time time;
     Random random;
     Screen screen;
@@ -88,6 +95,11 @@ public:
         }
         return found;
     }
+
+    /// Changes whenever an object gets a new parent or component or leaves the scene: what a walk up the tree
+    /// found (the canvas an interface widget belongs to) may be kept while it stays the same.
+    uint64_t HierarchyVersion() const { return _hierarchyVersion; }
+    void NoteHierarchyChanged() { ++_hierarchyVersion; }
 
     /// First object with this name (active or not), or null.
     GameObject* Find(std::string_view name) const;
@@ -158,6 +170,8 @@ private:
     bool _started = false;
     bool _quitting = false;
     bool _tornDown = false;
+    bool _headless = false;
+    uint64_t _hierarchyVersion = 1;
     Scene* _previousActive = nullptr;
 };
 

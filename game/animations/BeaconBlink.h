@@ -12,6 +12,9 @@ namespace game {
 /// dims back, so a landmark can be found from afar.
 class BeaconBlink : public engine::Component {
 public:
+    /// It only shapes the picture: a headless run skips it (see engine::Scene::SetHeadless).
+    static constexpr bool PresentationOnly = true;
+
     void Set(engine::MeshRenderer* lamp, float periodSeconds);
 
     void Update() override;

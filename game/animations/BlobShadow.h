@@ -15,6 +15,9 @@ class SeaBedModel;
 /// the object swims.
 class BlobShadow : public engine::Component {
 public:
+    /// It only shapes the picture: a headless run skips it (see engine::Scene::SetHeadless).
+    static constexpr bool PresentationOnly = true;
+
     /// `shadow` is drawn on `bed`; its size is `width` by `length` scene units right under the object.
     void Set(const SeaBedModel* bed, engine::MeshRenderer* shadow, float width, float length);
 

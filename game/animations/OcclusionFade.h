@@ -14,6 +14,9 @@ namespace game {
 /// target (the submarine), its renderer fades to a ghost, and it comes back once it has passed.
 class OcclusionFade : public engine::Component {
 public:
+    /// It only shapes the picture: a headless run skips it (see engine::Scene::SetHeadless).
+    static constexpr bool PresentationOnly = true;
+
     /// `renderer` fades when its object's body, `length` scene units long along its heading and
     /// `halfWidth` round, crosses the line of sight to `target`.
     void Set(engine::MeshRenderer* renderer, const engine::Transform* target, float length, float halfWidth);

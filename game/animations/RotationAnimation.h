@@ -8,6 +8,9 @@ namespace game {
 /// Spins its object at a constant rate about an axis of its own, for decoration.
 class RotationAnimation : public engine::Component {
 public:
+    /// It only shapes the picture: a headless run skips it (see engine::Scene::SetHeadless).
+    static constexpr bool PresentationOnly = true;
+
     /// Degrees a second.
     void SetSpeed(float degreesPerSecond) { _speed = degreesPerSecond; }
     /// The spin axis, in the object's own axes.

@@ -13,6 +13,9 @@ namespace game {
 /// renderer's mesh with it, a slow idle beat at rest and a faster, wider one at speed.
 class SwimAnimation : public engine::Component {
 public:
+    /// It only shapes the picture: a headless run skips it (see engine::Scene::SetHeadless).
+    static constexpr bool PresentationOnly = true;
+
     /// The renderer whose material sways; `bodyLength` is its size in scene units (the mesh's
     /// unit), so speed is measured in body lengths a second.
     void SetRenderer(engine::MeshRenderer* renderer, float bodyLength);

@@ -45,6 +45,32 @@ TEST(Scene, FrameRunsPhasesInOrder) {
                                 "b.LateUpdate", "draw"}));
 }
 
+struct Decoration : Recorder {
+    using Recorder::Recorder;
+    static constexpr bool PresentationOnly = true;
+};
+
+// A picture-only component is left out of the frame's phases while the scene is headless, and only then;
+// its set-up and everything else go on as usual.
+TEST(Scene, HeadlessSceneSkipsThePhasesOfPictureOnlyComponents) {
+    Journal journal;
+    engine::Scene scene;
+    scene.CreateGameObject("game").AddComponent<Recorder>(journal);
+    scene.CreateGameObject("look").AddComponent<Decoration>(journal);
+    scene.SetHeadless(true);
+    scene.Start();
+    EXPECT_EQ(journal, (Journal{"game.Awake", "game.OnEnable", "look.Awake", "look.OnEnable", "game.Start",
+                                "look.Start"}));
+    journal.clear();
+    scene.Tick(0.02f);
+    EXPECT_EQ(journal, (Journal{"game.FixedUpdate", "game.Update", "game.LateUpdate"}));
+    journal.clear();
+    scene.SetHeadless(false);
+    scene.Tick(0.02f);
+    EXPECT_EQ(journal, (Journal{"game.FixedUpdate", "look.FixedUpdate", "game.Update", "look.Update",
+                                "game.LateUpdate", "look.LateUpdate"}));
+}
+
 TEST(Scene, FixedStepsFollowGameTime) {
     struct Case {
         float dt;
