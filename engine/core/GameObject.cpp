@@ -16,6 +16,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, uint32_t typeId, u
     component->_phases = phases;
     Component& attached = *component;
     _components.push_back(std::move(component));
+    _scene->NoteHierarchyChanged();
     _scene->RegisterComponent(attached);
 }
 

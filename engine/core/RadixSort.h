@@ -13,7 +13,18 @@ namespace engine {
 template <class T> void RadixSortByKey(std::vector<T>& items, std::vector<T>& scratch) {
     constexpr int Digits = 8;
     constexpr size_t Buckets = 256;
-    if (items.size() < 2) return;
+    // A few items sort faster by insertion than by counting a byte at a time.
+    constexpr size_t FewItems = 64;
+    if (items.size() <= FewItems) {
+        for (size_t i = 1; i < items.size(); ++i) {
+            T item = items[i];
+            size_t j = i;
+            for (; j > 0 && item.key < items[j - 1].key; --j)
+                items[j] = items[j - 1];
+            items[j] = item;
+        }
+        return;
+    }
     std::array<std::array<uint32_t, Buckets>, Digits> counts{};
     for (const T& item : items) {
         for (int digit = 0; digit < Digits; ++digit)

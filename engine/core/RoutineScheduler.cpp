@@ -93,7 +93,11 @@ void RoutineScheduler::Resume(Entry& entry) {
         return;
     }
     // A routine that stopped itself, or ran to its end, is freed now that it has suspended.
-    if (entry.stopped || entry.handle.done()) Finish(entry);
+    if (entry.stopped || entry.handle.done()) {
+        Finish(entry);
+        return;
+    }
+    entry.wait = promise.wait;
 }
 
 void RoutineScheduler::ResumeWhere(RoutineWait wait) {
@@ -102,9 +106,8 @@ void RoutineScheduler::ResumeWhere(RoutineWait wait) {
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = *_entries[i];
-        if (entry.stopped || !entry.handle) continue;
+        if (entry.stopped || !entry.handle || entry.wait != wait) continue;
         const auto& promise = entry.handle.promise();
-        if (promise.wait != wait) continue;
         bool due = false;
         switch (wait) {
         case RoutineWait::Seconds:

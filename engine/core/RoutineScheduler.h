@@ -37,6 +37,7 @@ private:
         uint64_t id;
         const Component* owner;
         Routine::Handle handle;
+        RoutineWait wait = RoutineWait::None; // the routine's wait, copied here so passes need not open it
         bool running = false;
         bool stopped = false;
     };

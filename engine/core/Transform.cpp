@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 
@@ -119,6 +120,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (_parent != nullptr) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent != nullptr) _parent->_children.push_back(this);
+    _gameObject->scene().NoteHierarchyChanged();
     // The kept world values were the old chain's, and only the old chain knows to tell of its moves.
     Moved();
     if (worldPositionStays) {

@@ -17,10 +17,15 @@ float Canvas::ScaleFactor() const {
     if (screen.width <= 0 || screen.height <= 0 || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) {
         return 1.0f;
     }
+    // Asked for by every rectangle of the tree: worked out again only when the screen or the settings change.
+    const ScaleInputs inputs{screen.width, screen.height, referenceResolution, matchWidthOrHeight};
+    if (inputs == _scaleInputs) return _scale;
     // Blending the ratios in log space keeps a screen twice as wide and half as tall at scale 1.
     const float logWidth = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
     const float logHeight = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
-    return std::exp2(logWidth + (logHeight - logWidth) * Clamp01(matchWidthOrHeight));
+    _scale = std::exp2(logWidth + (logHeight - logWidth) * Clamp01(matchWidthOrHeight));
+    _scaleInputs = inputs;
+    return _scale;
 }
 
 Rect Canvas::CanvasRect() const {
@@ -50,17 +55,19 @@ Vector2 Canvas::CanvasToScreenPoint(Vector2 canvasPoint) const {
 }
 
 bool Canvas::IsRootCanvas() const {
-    for (const Transform* t = transform().Parent(); t != nullptr; t = t->Parent()) {
-        if (t->gameObject().GetComponent<Canvas>() != nullptr) return false;
-    }
-    return true;
+    return &const_cast<Canvas*>(this)->RootCanvas() == this;
 }
 
 Canvas& Canvas::RootCanvas() {
+    // Kept while the tree is as it was: asked for by every rectangle query, which walks up the tree.
+    const uint64_t version = scene().HierarchyVersion();
+    if (_rootFoundAt == version) return *_root;
     Canvas* root = this;
     for (const Transform* t = transform().Parent(); t != nullptr; t = t->Parent()) {
         if (Canvas* above = t->gameObject().GetComponent<Canvas>()) root = above;
     }
+    _root = root;
+    _rootFoundAt = version;
     return *root;
 }
 

@@ -80,6 +80,18 @@ private:
     Placement _placed;
     Rect _placedRect;
     bool _everPlaced = false;
+
+    struct ScaleInputs {
+        int screenWidth = 0;
+        int screenHeight = 0;
+        Vector2 referenceResolution{0.0f};
+        float matchWidthOrHeight = -1.0f;
+        bool operator==(const ScaleInputs&) const = default;
+    };
+    mutable ScaleInputs _scaleInputs; // what _scale was worked out from
+    mutable float _scale = 1.0f;
+    Canvas* _root = nullptr;  // the canvas at the top, found at _rootFoundAt
+    uint64_t _rootFoundAt = 0; // the scene's hierarchy version then; 0 before the first search
 };
 
 } // namespace engine

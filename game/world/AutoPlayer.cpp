@@ -79,12 +79,11 @@ const BaseFishModel* AutoPlayer::NearestCatchableFish(int32_t room) const {
     for (const BaseFishModel* fish : _world->fish) {
         if (fish->FishStatus() != FishStatus::Free || fish->FishData() == nullptr || fish->FishData()->Weight > room)
             continue;
-        if (BehindClosedWall(fish->transform().Position())) continue;
+        // The wall test only for a fish that would be the nearest so far: the same choice, found cheaply.
         const float distance = HorizontalDistance(here, fish->transform().Position());
-        if (distance < best) {
-            best = distance;
-            nearest = fish;
-        }
+        if (!(distance < best) || BehindClosedWall(fish->transform().Position())) continue;
+        best = distance;
+        nearest = fish;
     }
     return nearest;
 }
