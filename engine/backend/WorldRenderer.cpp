@@ -12,6 +12,7 @@
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 
 #include <epoxy/gl.h>
@@ -27,6 +28,13 @@ struct StreamVertex {
     float position[3];
     float corner[2];
     float colour[4];
+};
+
+struct MeshDraw {
+    const MeshRenderer* renderer;
+    const GpuMesh* mesh;
+    Matrix4 model;
+    float distance;
 };
 
 void Push(std::vector<StreamVertex>& out, Vector3 p, Vector2 corner, Vector4 c) {
@@ -48,24 +56,68 @@ void PushQuad(std::vector<StreamVertex>& out, Vector3 a, Vector3 b, Vector3 c, V
     Push(out, d, cd, colour);
 }
 
-void SetWater(const ShaderProgram& program, const WorldLook& look, Vector3 cameraPosition) {
-    program.Set(program.Uniform("uCameraPosition"), cameraPosition);
-    program.Set(program.Uniform("uShallowWater"), look.shallowWater);
-    program.Set(program.Uniform("uDeepWater"), look.deepWater);
-    program.Set(program.Uniform("uSurfaceHeight"), look.surfaceHeight);
-    program.Set(program.Uniform("uDeepHeight"), look.deepHeight);
-    program.Set(program.Uniform("uFogDensity"), look.fogDensity);
-    program.Set(program.Uniform("uTint"), look.tint);
-}
+// The uniforms the lit and the flat program share: the water the world is seen through.
+struct WaterUniforms {
+    int cameraPosition, shallowWater, deepWater, surfaceHeight, deepHeight, fogDensity, tint;
 
-struct MeshDraw {
-    const MeshRenderer* renderer;
-    const GpuMesh* mesh;
-    Matrix4 model;
-    float distance;
+    explicit WaterUniforms(const ShaderProgram& p)
+        : cameraPosition(p.Uniform("uCameraPosition")), shallowWater(p.Uniform("uShallowWater")),
+          deepWater(p.Uniform("uDeepWater")), surfaceHeight(p.Uniform("uSurfaceHeight")),
+          deepHeight(p.Uniform("uDeepHeight")), fogDensity(p.Uniform("uFogDensity")), tint(p.Uniform("uTint")) {}
+
+    void Set(const ShaderProgram& p, const WorldLook& look, Vector3 eye) const {
+        p.Set(cameraPosition, eye);
+        p.Set(shallowWater, look.shallowWater);
+        p.Set(deepWater, look.deepWater);
+        p.Set(surfaceHeight, look.surfaceHeight);
+        p.Set(deepHeight, look.deepHeight);
+        p.Set(fogDensity, look.fogDensity);
+        p.Set(tint, look.tint);
+    }
+};
+
+struct LitUniforms {
+    WaterUniforms water;
+    int viewProjection, lightDirection, lightColour, ambientColour, time, caustics;
+    int model, normalMatrix, materialColour, sway, glow;
+
+    explicit LitUniforms(const ShaderProgram& p)
+        : water(p), viewProjection(p.Uniform("uViewProjection")), lightDirection(p.Uniform("uLightDirection")),
+          lightColour(p.Uniform("uLightColour")), ambientColour(p.Uniform("uAmbientColour")), time(p.Uniform("uTime")),
+          caustics(p.Uniform("uCaustics")), model(p.Uniform("uModel")), normalMatrix(p.Uniform("uNormalMatrix")),
+          materialColour(p.Uniform("uMaterialColour")), sway(p.Uniform("uSway")), glow(p.Uniform("uGlow")) {}
+};
+
+struct FlatUniforms {
+    WaterUniforms water;
+    int viewProjection;
+
+    explicit FlatUniforms(const ShaderProgram& p) : water(p), viewProjection(p.Uniform("uViewProjection")) {}
+};
+
+struct BackdropUniforms {
+    int inverseViewProjection, shallowWater, deepWater, lightColour, lightDirection;
+
+    explicit BackdropUniforms(const ShaderProgram& p)
+        : inverseViewProjection(p.Uniform("uInverseViewProjection")), shallowWater(p.Uniform("uShallowWater")),
+          deepWater(p.Uniform("uDeepWater")), lightColour(p.Uniform("uLightColour")),
+          lightDirection(p.Uniform("uLightDirection")) {}
 };
 
 } // namespace
+
+struct WorldRenderer::Uniforms {
+    LitUniforms lit;
+    FlatUniforms flat;
+    BackdropUniforms backdrop;
+};
+
+struct WorldRenderer::Buffers {
+    std::vector<MeshDraw> opaque;
+    std::vector<MeshDraw> blended;
+    std::vector<Billboard> particles;
+    std::vector<StreamVertex> stream;
+};
 
 std::unique_ptr<WorldRenderer> WorldRenderer::Create(const MeshLibrary& meshes, std::string& error) {
     std::unique_ptr<WorldRenderer> renderer(new WorldRenderer(meshes));
@@ -78,6 +130,8 @@ std::unique_ptr<WorldRenderer> WorldRenderer::Create(const MeshLibrary& meshes, 
     if (!renderer->_flat) return nullptr;
     renderer->_backdrop = ShaderProgram::Create(shaders::BackdropVertex, shaders::BackdropFragment, error);
     if (!renderer->_backdrop) return nullptr;
+    renderer->_uniforms = std::make_unique<Uniforms>(
+        Uniforms{LitUniforms(*renderer->_lit), FlatUniforms(*renderer->_flat), BackdropUniforms(*renderer->_backdrop)});
     glGenVertexArrays(1, &renderer->_emptyArray);
 
     glGenVertexArrays(1, &renderer->_streamArray);
@@ -95,7 +149,7 @@ std::unique_ptr<WorldRenderer> WorldRenderer::Create(const MeshLibrary& meshes, 
     return renderer;
 }
 
-WorldRenderer::WorldRenderer(const MeshLibrary& meshes) : _meshes(meshes) {}
+WorldRenderer::WorldRenderer(const MeshLibrary& meshes) : _meshes(meshes), _buffers(std::make_unique<Buffers>()) {}
 
 WorldRenderer::~WorldRenderer() {
     if (_streamBuffer != 0) glDeleteBuffers(1, &_streamBuffer);
@@ -103,65 +157,72 @@ WorldRenderer::~WorldRenderer() {
     if (_emptyArray != 0) glDeleteVertexArrays(1, &_emptyArray);
 }
 
-const GpuMesh& WorldRenderer::MeshFor(const std::string& name) {
+const WorldRenderer::Uploaded& WorldRenderer::MeshFor(const std::string& name) {
     auto it = _uploaded.find(name);
-    if (it != _uploaded.end()) return *it->second;
+    if (it != _uploaded.end()) return *it;
     const MeshData* data = _meshes.Find(name);
     if (data == nullptr) {
         if (_warnedMissing.insert(name).second) Log::Warning("No mesh named \"" + name + "\"; drawing a box instead");
         data = _meshes.Find("box");
     }
-    return *_uploaded.emplace(name, GpuMesh::Upload(*data)).first->second;
+    return *_uploaded.emplace(name, GpuMesh::Upload(*data)).first;
 }
 
-void WorldRenderer::Draw(Scene& scene, int width, int height) {
-    glViewport(0, 0, width, height);
-    const WorldLook& look = RenderSettings::Of(scene).look;
-    CameraSystem& cameras = CameraSystem::Of(scene);
-    auto pose = cameras.ViewPose();
-    bool hasCamera = cameras.ShownCamera() != nullptr;
+void WorldRenderer::ResolveMeshes(const RenderRegistry& registry) {
+    const std::vector<MeshRenderer*>& renderers = registry.MeshRenderers();
+    if (registry.Generation() != _resolvedGeneration) {
+        _resolvedGeneration = registry.Generation();
+        _meshOf.assign(renderers.size(), nullptr);
+    }
+    // A name that stays the same costs one comparison; only a new one is looked up.
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const MeshRenderer& renderer = *renderers[i];
+        if (!renderer.IsVisible()) continue;
+        const Uploaded*& slot = _meshOf[i];
+        if (slot == nullptr || slot->first != renderer.mesh) slot = &MeshFor(renderer.mesh);
+    }
+}
 
-    Vector3 water = glm::mix(look.deepWater, look.shallowWater,
-                             Clamp01((pose.position.y - look.deepHeight) / std::max(look.surfaceHeight - look.deepHeight, 1e-3f)));
-    glClearColor(water.x, water.y, water.z, 1.0f);
-    glClearDepth(1.0);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!hasCamera || width <= 0 || height <= 0) return;
-
-    float aspect = static_cast<float>(width) / static_cast<float>(height);
-    Matrix4 viewProjection = pose.ProjectionMatrix(aspect) * pose.ViewMatrix();
-    Vector3 eye = pose.position;
-    Vector3 forward = pose.rotation * Forward();
-
+void WorldRenderer::DrawBackdrop(const WorldLook& look, const Matrix4& viewProjection) {
+    const BackdropUniforms& at = _uniforms->backdrop;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     _backdrop->Use();
-    _backdrop->Set(_backdrop->Uniform("uInverseViewProjection"), glm::inverse(viewProjection));
-    _backdrop->Set(_backdrop->Uniform("uShallowWater"), look.shallowWater);
-    _backdrop->Set(_backdrop->Uniform("uDeepWater"), look.deepWater);
-    _backdrop->Set(_backdrop->Uniform("uLightColour"), look.lightColour);
-    _backdrop->Set(_backdrop->Uniform("uLightDirection"), Normalized(look.lightDirection));
+    _backdrop->Set(at.inverseViewProjection, glm::inverse(viewProjection));
+    _backdrop->Set(at.shallowWater, look.shallowWater);
+    _backdrop->Set(at.deepWater, look.deepWater);
+    _backdrop->Set(at.lightColour, look.lightColour);
+    _backdrop->Set(at.lightDirection, Normalized(look.lightDirection));
     glBindVertexArray(_emptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+}
 
-    std::vector<MeshDraw> opaque;
-    std::vector<MeshDraw> blended;
-    for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->IsVisible()) continue;
-        const GpuMesh& mesh = MeshFor(renderer->mesh);
-        Matrix4 model = renderer->transform().LocalToWorldMatrix();
+void WorldRenderer::DrawMeshes(const RenderRegistry& registry, const WorldLook& look, float timeSeconds,
+                               const Matrix4& viewProjection, const CameraPose& pose) {
+    ResolveMeshes(registry);
+    const Vector3 eye = pose.position;
+    const Vector3 forward = pose.rotation * Forward();
+    std::vector<MeshDraw>& opaque = _buffers->opaque;
+    std::vector<MeshDraw>& blended = _buffers->blended;
+    opaque.clear();
+    blended.clear();
+    const std::vector<MeshRenderer*>& renderers = registry.MeshRenderers();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const MeshRenderer& renderer = *renderers[i];
+        if (!renderer.IsVisible()) continue;
+        const GpuMesh& mesh = *_meshOf[i]->second;
+        Matrix4 model = renderer.transform().LocalToWorldMatrix();
         Vector3 centre = Vector3(model * Vector4(mesh.BoundsCentre(), 1.0f));
-        Vector3 scale = renderer->transform().LossyScale();
+        Vector3 scale = renderer.transform().LossyScale();
         float radius = mesh.BoundsRadius() * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
         // Skip what lies wholly behind the view; the rest is cheap enough to leave to clipping.
         float along = glm::dot(centre - eye, forward);
         if (along + radius < 0.0f) continue;
-        MeshDraw draw{renderer, &mesh, model, along};
-        (renderer->material.color.w < 0.999f ? blended : opaque).push_back(draw);
+        MeshDraw draw{&renderer, &mesh, model, along};
+        (renderer.material.color.w < 0.999f ? blended : opaque).push_back(draw);
     }
     std::sort(blended.begin(), blended.end(), [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });
 
@@ -171,37 +232,37 @@ void WorldRenderer::Draw(Scene& scene, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+    const LitUniforms& at = _uniforms->lit;
     _lit->Use();
-    SetWater(*_lit, look, eye);
-    _lit->Set(_lit->Uniform("uViewProjection"), viewProjection);
-    _lit->Set(_lit->Uniform("uLightDirection"), Normalized(look.lightDirection));
-    _lit->Set(_lit->Uniform("uLightColour"), look.lightColour);
-    _lit->Set(_lit->Uniform("uAmbientColour"), look.ambientColour);
-    _lit->Set(_lit->Uniform("uTime"), scene.time.time);
-    _lit->Set(_lit->Uniform("uCaustics"), Vector3(look.causticStrength, look.causticsPerUnit, look.causticSpeed));
-    int modelAt = _lit->Uniform("uModel");
-    int normalAt = _lit->Uniform("uNormalMatrix");
-    int colourAt = _lit->Uniform("uMaterialColour");
-    int swayAt = _lit->Uniform("uSway");
-    int glowAt = _lit->Uniform("uGlow");
+    at.water.Set(*_lit, look, eye);
+    _lit->Set(at.viewProjection, viewProjection);
+    _lit->Set(at.lightDirection, Normalized(look.lightDirection));
+    _lit->Set(at.lightColour, look.lightColour);
+    _lit->Set(at.ambientColour, look.ambientColour);
+    _lit->Set(at.time, timeSeconds);
+    _lit->Set(at.caustics, Vector3(look.causticStrength, look.causticsPerUnit, look.causticSpeed));
     auto drawMeshes = [&](const std::vector<MeshDraw>& draws) {
         for (const MeshDraw& draw : draws) {
-            _lit->Set(modelAt, draw.model);
-            _lit->Set(normalAt, Matrix4(glm::transpose(glm::inverse(glm::mat3(draw.model)))));
-            _lit->Set(colourAt, draw.renderer->material.color);
-            _lit->Set(glowAt, draw.renderer->material.glow);
+            _lit->Set(at.model, draw.model);
+            _lit->Set(at.normalMatrix, Matrix4(glm::transpose(glm::inverse(glm::mat3(draw.model)))));
+            _lit->Set(at.materialColour, draw.renderer->material.color);
+            _lit->Set(at.glow, draw.renderer->material.glow);
             const Sway& sway = draw.renderer->material.sway;
-            _lit->Set(swayAt, Vector3(sway.amplitude, sway.phaseRadians, sway.wavesPerUnit));
+            _lit->Set(at.sway, Vector3(sway.amplitude, sway.phaseRadians, sway.wavesPerUnit));
             draw.mesh->Draw();
         }
     };
     drawMeshes(opaque);
     glDepthMask(GL_FALSE);
     drawMeshes(blended);
+}
 
-    // Lines and particles in one stream, after the solid world, without writing depth.
-    std::vector<StreamVertex> stream;
-    for (LineRenderer* line : scene.FindObjectsOfType<LineRenderer>()) {
+void WorldRenderer::DrawStream(const RenderRegistry& registry, const WorldLook& look, const Matrix4& viewProjection,
+                               const CameraPose& pose) {
+    const Vector3 eye = pose.position;
+    std::vector<StreamVertex>& stream = _buffers->stream;
+    stream.clear();
+    for (const LineRenderer* line : registry.LineRenderers()) {
         if (!line->IsActiveAndEnabled()) continue;
         float half = std::max(line->width, 0.0f) * 0.5f;
         for (size_t i = 1; i < line->positions.size(); ++i) {
@@ -211,8 +272,11 @@ void WorldRenderer::Draw(Scene& scene, int width, int height) {
             PushQuad(stream, a - side, b - side, b + side, a + side, line->color, true);
         }
     }
-    std::vector<Billboard> particles;
-    for (ParticleSystem* system : scene.FindObjectsOfType<ParticleSystem>()) ParticleBillboards::Collect(*system, particles);
+    std::vector<Billboard>& particles = _buffers->particles;
+    particles.clear();
+    for (const ParticleSystem* system : registry.ParticleSystems()) {
+        if (system->gameObject().ActiveInHierarchy()) ParticleBillboards::Collect(*system, particles);
+    }
     Vector3 right = pose.rotation * Right();
     Vector3 up = pose.rotation * Up();
     for (const Billboard& p : particles) {
@@ -220,17 +284,41 @@ void WorldRenderer::Draw(Scene& scene, int width, int height) {
         Vector3 u = up * (p.size * 0.5f);
         PushQuad(stream, p.centre - r - u, p.centre + r - u, p.centre + r + u, p.centre - r + u, p.colour, false);
     }
-    if (!stream.empty()) {
-        _flat->Use();
-        SetWater(*_flat, look, eye);
-        _flat->Set(_flat->Uniform("uViewProjection"), viewProjection);
-        glBindVertexArray(_streamArray);
-        glBindBuffer(GL_ARRAY_BUFFER, _streamBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream.size() * sizeof(StreamVertex)), stream.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(stream.size()));
-        glBindVertexArray(0);
-    }
+    if (stream.empty()) return;
+    const FlatUniforms& at = _uniforms->flat;
+    _flat->Use();
+    at.water.Set(*_flat, look, eye);
+    _flat->Set(at.viewProjection, viewProjection);
+    glBindVertexArray(_streamArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _streamBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream.size() * sizeof(StreamVertex)), stream.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(stream.size()));
+    glBindVertexArray(0);
+}
+
+void WorldRenderer::Draw(Scene& scene, int width, int height) {
+    glViewport(0, 0, width, height);
+    const WorldLook& look = RenderSettings::Of(scene).look;
+    CameraSystem& cameras = CameraSystem::Of(scene);
+    const CameraPose pose = cameras.ViewPose();
+    const bool hasCamera = cameras.ShownCamera() != nullptr;
+
+    Vector3 water = glm::mix(look.deepWater, look.shallowWater,
+                             Clamp01((pose.position.y - look.deepHeight) / std::max(look.surfaceHeight - look.deepHeight, 1e-3f)));
+    glClearColor(water.x, water.y, water.z, 1.0f);
+    glClearDepth(1.0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!hasCamera || width <= 0 || height <= 0) return;
+
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const Matrix4 viewProjection = pose.ProjectionMatrix(aspect) * pose.ViewMatrix();
+    const RenderRegistry& registry = RenderRegistry::Of(scene);
+    DrawBackdrop(look, viewProjection);
+    DrawMeshes(registry, look, scene.time.time, viewProjection, pose);
+    // Lines and particles in one stream, after the solid world, without writing depth.
+    DrawStream(registry, look, viewProjection, pose);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glUseProgram(0);

@@ -1,10 +1,20 @@
 #include "engine/render/LineRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderRegistry.h"
 
 #include <string>
 
 namespace engine {
+
+void LineRenderer::Awake() {
+    RenderRegistry::Of(scene()).Add(*this);
+}
+
+void LineRenderer::OnDestroy() {
+    if (RenderRegistry* registry = scene().GetSystem<RenderRegistry>()) registry->Remove(*this);
+}
 
 void LineRenderer::SetPositionCount(int count) {
     positions.resize(count > 0 ? static_cast<size_t>(count) : 0u, Vector3(0.0f));

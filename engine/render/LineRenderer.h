@@ -23,6 +23,10 @@ public:
     Vector3 GetPosition(int index) const;
     /// Replaces every point.
     void SetPositions(const std::vector<Vector3>& worldPoints) { positions = worldPoints; }
+
+    /// Lists it with the scene's RenderRegistry, and takes it off again.
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 } // namespace engine

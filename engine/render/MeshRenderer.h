@@ -19,6 +19,10 @@ public:
 
     /// True when the backend should draw it now.
     bool IsVisible() const { return IsActiveAndEnabled() && !mesh.empty(); }
+
+    /// Lists it with the scene's RenderRegistry, and takes it off again.
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderRegistry.h"
 
 #include <cmath>
 
@@ -34,6 +36,14 @@ float ParticleSystem::PlaybackTime() const {
     const float elapsed = Elapsed();
     if (looping && durationSeconds > 0.0f) return std::fmod(elapsed, durationSeconds);
     return elapsed;
+}
+
+void ParticleSystem::Awake() {
+    RenderRegistry::Of(scene()).Add(*this);
+}
+
+void ParticleSystem::OnDestroy() {
+    if (RenderRegistry* registry = scene().GetSystem<RenderRegistry>()) registry->Remove(*this);
 }
 
 void ParticleSystem::OnEnable() {

@@ -37,6 +37,9 @@ public:
     /// Counts Play calls: the backend restarts its effect when this changes.
     int PlayCount() const { return _playCount; }
 
+    /// Lists it with the scene's RenderRegistry, and takes it off again.
+    void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
 
