@@ -1,6 +1,5 @@
 #include "engine/backend/UiRenderer.h"
 
-#include "engine/backend/UiShapes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/CameraSystem.h"
@@ -50,11 +49,11 @@ ImU32 ToImColour(const Color& c) {
         ImVec4(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)));
 }
 
-// The text without rich-text tags ("<b>", "<color=#fff>", "</size>"...), and whether it asks for bold.
-std::string PlainText(std::string_view text, bool& bold) {
+// The text without rich-text tags ("<b>", "<color=#fff>", "</size>"...) into `plain`, and whether it
+// asks for bold.
+void PlainText(std::string_view text, bool& bold, std::string& plain) {
     bold = text.rfind("<b>", 0) == 0;
-    std::string plain;
-    plain.reserve(text.size());
+    plain.clear();
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '<') {
             size_t close = text.find('>', i);
@@ -67,7 +66,6 @@ std::string PlainText(std::string_view text, bool& bold) {
         }
         plain.push_back(text[i]);
     }
-    return plain;
 }
 
 const char* NextCharacter(const char* s, const char* end) {
@@ -76,13 +74,12 @@ const char* NextCharacter(const char* s, const char* end) {
     return s;
 }
 
-struct Line {
-    const char* begin;
-    const char* end;
-};
+} // namespace
 
-std::vector<Line> BreakLines(const ImFont& font, float size, const std::string& text, bool wrap, float width) {
-    std::vector<Line> lines;
+// The lines of `text` into `lines`: at its line breaks, and with `wrap` where a word would pass `width`.
+void UiRenderer::BreakLines(const ImFont& font, float size, const std::string& text, bool wrap, float width,
+                            std::vector<Line>& lines) {
+    lines.clear();
     const char* s = text.data();
     const char* end = s + text.size();
     float scale = size / font.FontSize;
@@ -104,10 +101,7 @@ std::vector<Line> BreakLines(const ImFont& font, float size, const std::string& 
         if (lineEnd >= end) break;
         s = lineEnd + 1;
     }
-    return lines;
 }
-
-} // namespace
 
 UiRenderer::UiRenderer(const SpriteLibrary& sprites) : _sprites(sprites) {}
 
@@ -168,11 +162,12 @@ const UiRenderer::ResolvedSprite& UiRenderer::Resolve(const Image& image) {
 void UiRenderer::DrawShown(ImDrawList& list, const UIDrawItem& item, const UnitPolygon& shape,
                            const float (*corners)[2], unsigned colour) {
     const Image& image = *item.image;
-    std::vector<UnitPolygon> pieces =
-        UiShapes::Visible(shape, image.type, image.fillMethod, image.fillOrigin, image.fillClockwise, image.FillAmount());
+    PolygonList& pieces = _pieces;
+    UiShapes::Visible(shape, image.type, image.fillMethod, image.fillOrigin, image.fillClockwise, image.FillAmount(),
+                      pieces);
     // Pieces of one fill meet edge to edge; smoothing each one's edges would show the seams.
     ImDrawListFlags flags = list.Flags;
-    if (pieces.size() > 1) list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+    if (pieces.Size() > 1) list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
     for (const UnitPolygon& piece : pieces) {
         _points.clear();
         for (Vector2 uv : piece) {
@@ -193,18 +188,20 @@ void UiRenderer::DrawImage(ImDrawList& list, const UIDrawItem& item, const float
             DrawShown(list, item, piece.polygon, corners, ToImColour(item.color * piece.color));
         return;
     }
-    DrawShown(list, item, UiShapes::OutlinePolygon(sprite.outline, widthPixels, heightPixels), corners,
-              ToImColour(item.color));
+    UiShapes::OutlinePolygon(sprite.outline, widthPixels, heightPixels, _outline);
+    DrawShown(list, item, _outline, corners, ToImColour(item.color));
 }
 
 void UiRenderer::DrawText(ImDrawList& list, const UIDrawItem& item, float left, float top, float right, float bottom,
                           float lineHeight) {
     bool bold = false;
-    std::string text = PlainText(item.text->text, bold);
+    std::string& text = _plain;
+    PlainText(item.text->text, bold, text);
     if (text.empty() || lineHeight <= 0.5f) return;
     ImFont& font = *(bold ? _bold : _regular);
     float width = right - left;
-    std::vector<Line> lines = BreakLines(font, lineHeight, text, item.text->wordWrapping, width);
+    std::vector<Line>& lines = _lines;
+    BreakLines(font, lineHeight, text, item.text->wordWrapping, width, lines);
     float blockHeight = lineHeight * static_cast<float>(lines.size());
 
     int column = 1;
@@ -243,7 +240,8 @@ void UiRenderer::DrawHighlight(ImDrawList& list, Scene& scene, float heightPixel
 
 void UiRenderer::Draw(Scene& scene, int width, int height) {
     if (width <= 0 || height <= 0) return;
-    std::vector<UIDrawItem> items = UISystem::Of(scene).CollectDrawList();
+    std::vector<UIDrawItem>& items = _items;
+    UISystem::Of(scene).CollectDrawList(items);
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(_context);
     ImGuiIO& io = ImGui::GetIO();

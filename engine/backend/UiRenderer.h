@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/UiShapes.h"
+#include "engine/ui/UIDrawItem.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +18,6 @@ namespace engine {
 class Image;
 class Scene;
 class SpriteLibrary;
-struct UIDrawItem;
 struct VectorSprite;
 
 /// Draws the scene's interface from UISystem's draw list with Dear ImGui's draw lists and its
@@ -61,9 +61,23 @@ private:
     void DrawText(ImDrawList& list, const UIDrawItem& item, float left, float top, float right, float bottom,
                   float lineHeight);
 
+    // One line of a text: where it begins and ends in the plain text.
+    struct Line {
+        const char* begin;
+        const char* end;
+    };
+    static void BreakLines(const ImFont& font, float size, const std::string& text, bool wrap, float width,
+                           std::vector<Line>& lines);
+
     const SpriteLibrary& _sprites;
     std::unordered_map<const Image*, ResolvedSprite> _resolved;
-    std::vector<ImVec2> _points; ///< one polygon's screen points, reused
+    // Kept from frame to frame, so that a steady frame allocates nothing.
+    std::vector<UIDrawItem> _items;
+    std::vector<ImVec2> _points; ///< one polygon's screen points
+    UnitPolygon _outline;        ///< an image's outline
+    PolygonList _pieces;         ///< the parts of it a fill shows
+    std::string _plain;          ///< a text without its tags
+    std::vector<Line> _lines;
     ImGuiContext* _context = nullptr;
     ImFont* _regular = nullptr;
     ImFont* _bold = nullptr;

@@ -31,17 +31,23 @@ UiShapes::Outline UiShapes::OutlineOf(std::string_view sprite) {
     return Outline::Rectangle;
 }
 
-UnitPolygon UiShapes::OutlinePolygon(Outline outline, float widthPixels, float heightPixels) {
+UnitPolygon& PolygonList::Add() {
+    if (_count == _polygons.size()) _polygons.emplace_back();
+    UnitPolygon& polygon = _polygons[_count++];
+    polygon.clear();
+    return polygon;
+}
+
+void UiShapes::OutlinePolygon(Outline outline, float widthPixels, float heightPixels, UnitPolygon& out) {
+    out.clear();
     switch (outline) {
-    case Outline::Rectangle: return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    case Outline::Ellipse: {
-        UnitPolygon points;
+    case Outline::Rectangle: out.assign({{0, 0}, {1, 0}, {1, 1}, {0, 1}}); return;
+    case Outline::Ellipse:
         for (int i = 0; i < EllipseSegments; ++i) {
             float a = 2.0f * Pi * static_cast<float>(i) / static_cast<float>(EllipseSegments);
-            points.emplace_back(0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a));
+            out.emplace_back(0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a));
         }
-        return points;
-    }
+        return;
     case Outline::RoundedRectangle: {
         float w = std::max(widthPixels, 1.0f);
         float h = std::max(heightPixels, 1.0f);
@@ -49,32 +55,30 @@ UnitPolygon UiShapes::OutlinePolygon(Outline outline, float widthPixels, float h
         Vector2 r(radius / w, radius / h);
         const std::array<Vector2, 4> centres = {Vector2(1 - r.x, r.y), Vector2(1 - r.x, 1 - r.y), Vector2(r.x, 1 - r.y),
                                                 Vector2(r.x, r.y)};
-        UnitPolygon points;
         for (int corner = 0; corner < 4; ++corner) {
             float start = -0.5f * Pi + 0.5f * Pi * static_cast<float>(corner);
             for (int i = 0; i <= CornerSegments; ++i) {
                 float a = start + 0.5f * Pi * static_cast<float>(i) / static_cast<float>(CornerSegments);
-                points.push_back(centres[static_cast<size_t>(corner)] + Vector2(std::cos(a), std::sin(a)) * r);
+                out.push_back(centres[static_cast<size_t>(corner)] + Vector2(std::cos(a), std::sin(a)) * r);
             }
         }
-        return points;
+        return;
     }
     }
-    return {};
 }
 
-UnitPolygon UiShapes::ClipHalfPlane(const UnitPolygon& polygon, Vector2 through, Vector2 normal) {
-    UnitPolygon kept;
+void UiShapes::ClipHalfPlane(const UnitPolygon& polygon, Vector2 through, Vector2 normal, UnitPolygon& out) {
+    out.clear();
     size_t n = polygon.size();
     for (size_t i = 0; i < n; ++i) {
         Vector2 a = polygon[i];
         Vector2 b = polygon[(i + 1) % n];
         float da = glm::dot(a - through, normal);
         float db = glm::dot(b - through, normal);
-        if (da >= 0.0f) kept.push_back(a);
-        if ((da >= 0.0f) != (db >= 0.0f)) kept.push_back(a + (b - a) * (da / (da - db)));
+        if (da >= 0.0f) out.push_back(a);
+        if ((da >= 0.0f) != (db >= 0.0f)) out.push_back(a + (b - a) * (da / (da - db)));
     }
-    return kept.size() >= 3 ? kept : UnitPolygon{};
+    if (out.size() < 3) out.clear();
 }
 
 float UiShapes::Area(const UnitPolygon& polygon) {
@@ -87,19 +91,30 @@ float UiShapes::Area(const UnitPolygon& polygon) {
     return std::abs(twice) * 0.5f;
 }
 
-std::vector<UnitPolygon> UiShapes::Visible(const UnitPolygon& outline, Image::Type type, Image::FillMethod method,
-                                           int fillOrigin, bool clockwise, float fillAmount) {
+void UiShapes::Visible(const UnitPolygon& outline, Image::Type type, Image::FillMethod method, int fillOrigin,
+                       bool clockwise, float fillAmount, PolygonList& out) {
+    out.Clear();
     float amount = std::isnan(fillAmount) ? 0.0f : std::clamp(fillAmount, 0.0f, 1.0f);
-    if (type == Image::Type::Simple || amount >= 1.0f) return {outline};
-    if (amount <= 0.0f) return {};
-    auto single = [](UnitPolygon p) { return p.empty() ? std::vector<UnitPolygon>{} : std::vector<UnitPolygon>{std::move(p)}; };
+    if (type == Image::Type::Simple || amount >= 1.0f) {
+        out.Add() = outline;
+        return;
+    }
+    if (amount <= 0.0f) return;
+    // One piece kept by a single half-plane, dropped again when nothing of it is left.
+    auto clipped = [&](Vector2 through, Vector2 normal) {
+        UnitPolygon& piece = out.Add();
+        ClipHalfPlane(outline, through, normal, piece);
+        if (piece.empty()) out.DropLast();
+    };
     switch (method) {
     case Image::FillMethod::Horizontal:
-        return fillOrigin == Image::OriginRight ? single(ClipHalfPlane(outline, {1 - amount, 0}, {1, 0}))
-                                                : single(ClipHalfPlane(outline, {amount, 0}, {-1, 0}));
+        if (fillOrigin == Image::OriginRight) clipped({1 - amount, 0}, {1, 0});
+        else clipped({amount, 0}, {-1, 0});
+        return;
     case Image::FillMethod::Vertical:
-        return fillOrigin == Image::OriginTop ? single(ClipHalfPlane(outline, {0, 1 - amount}, {0, 1}))
-                                              : single(ClipHalfPlane(outline, {0, amount}, {0, -1}));
+        if (fillOrigin == Image::OriginTop) clipped({0, 1 - amount}, {0, 1});
+        else clipped({0, amount}, {0, -1});
+        return;
     case Image::FillMethod::Radial360: {
         // Angles counter-clockwise from +x, y up: bottom -90, right 0, top 90, left 180. A clockwise
         // fill sweeps towards smaller angles.
@@ -107,7 +122,6 @@ std::vector<UnitPolygon> UiShapes::Visible(const UnitPolygon& outline, Image::Ty
         float sweep = amount * 2.0f * Pi;
         float from = clockwise ? start - sweep : start;
         const Vector2 centre(0.5f, 0.5f);
-        std::vector<UnitPolygon> pieces;
         // Quarter turns at most, so each wedge is the meet of two half-planes and stays convex.
         int count = static_cast<int>(std::ceil(sweep / (0.5f * Pi) - 1e-4f));
         for (int i = 0; i < count; ++i) {
@@ -115,14 +129,15 @@ std::vector<UnitPolygon> UiShapes::Visible(const UnitPolygon& outline, Image::Ty
             float a1 = from + sweep * static_cast<float>(i + 1) / static_cast<float>(count);
             Vector2 d0(std::cos(a0), std::sin(a0));
             Vector2 d1(std::cos(a1), std::sin(a1));
-            UnitPolygon piece = ClipHalfPlane(outline, centre, {-d0.y, d0.x});
-            piece = ClipHalfPlane(piece, centre, {d1.y, -d1.x});
-            if (!piece.empty()) pieces.push_back(std::move(piece));
+            UnitPolygon& half = out.Scratch();
+            ClipHalfPlane(outline, centre, {-d0.y, d0.x}, half);
+            UnitPolygon& piece = out.Add();
+            ClipHalfPlane(half, centre, {d1.y, -d1.x}, piece);
+            if (piece.empty()) out.DropLast();
         }
-        return pieces;
+        return;
     }
     }
-    return {};
 }
 
 } // namespace engine

@@ -117,13 +117,17 @@ void UISystem::AfterLateUpdate(float dt) {
     LayoutAll();
 }
 
-std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {
-    std::vector<Canvas*> shown;
+const std::vector<Canvas*>& UISystem::CanvasesInDrawOrder() const {
+    std::vector<Canvas*>& shown = _drawOrder;
+    shown.clear();
+    // Sorted by insertion as they are listed, so canvases of equal order keep the order they woke in;
+    // unlike a stable sort, it needs no room beyond the list.
     for (Canvas* canvas : _canvases) {
-        if (canvas->IsRootCanvas() && canvas->IsShown()) shown.push_back(canvas);
+        if (!canvas->IsRootCanvas() || !canvas->IsShown()) continue;
+        shown.push_back(canvas);
+        for (size_t i = shown.size() - 1; i > 0 && shown[i - 1]->sortingOrder > canvas->sortingOrder; --i)
+            std::swap(shown[i - 1], shown[i]);
     }
-    std::stable_sort(shown.begin(), shown.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return shown;
 }
 
@@ -181,16 +185,16 @@ void UISystem::ForEachDrawItem(const std::function<void(const UIDrawItem&)>& vis
     }
 }
 
-std::vector<UIDrawItem> UISystem::CollectDrawList() {
-    std::vector<UIDrawItem> items;
-    ForEachDrawItem([&](const UIDrawItem& item) { items.push_back(item); });
-    return items;
+void UISystem::CollectDrawList(std::vector<UIDrawItem>& items) {
+    items.clear();
+    ForEachDrawItem([&items](const UIDrawItem& item) { items.push_back(item); });
 }
 
 GameObject* UISystem::Raycast(Vector2 screenPoint) {
     LayoutAll();
-    const std::vector<Canvas*> canvases = CanvasesInDrawOrder();
-    std::vector<GameObject*> targets;
+    // Nothing below calls out of the system, so the kept lists cannot change under the walk.
+    const std::vector<Canvas*>& canvases = CanvasesInDrawOrder();
+    std::vector<GameObject*>& targets = _raycastTargets;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas* canvas = *it;
         if (canvas->renderMode != RenderMode::ScreenSpaceOverlay) continue;

@@ -50,12 +50,14 @@ public:
     /// Brings the Transform of every widget marked since the last pass in step with its layout (see
     /// RectTransform); places the root canvases and the sliders' parts first.
     void LayoutAll();
-    /// Root canvases that are shown, in draw order.
-    std::vector<Canvas*> CanvasesInDrawOrder() const;
+    /// Root canvases that are shown, in draw order. The list is kept by the system and valid until
+    /// the next call.
+    const std::vector<Canvas*>& CanvasesInDrawOrder() const;
     /// Lays out, then calls `visit` for every widget to draw, in draw order (see UIDrawItem).
     void ForEachDrawItem(const std::function<void(const UIDrawItem&)>& visit);
-    /// Lays out and returns the draw list (see UIDrawItem).
-    std::vector<UIDrawItem> CollectDrawList();
+    /// Lays out and puts the draw list (see UIDrawItem) into `items`, replacing what it held; a list
+    /// kept from frame to frame fills without allocating.
+    void CollectDrawList(std::vector<UIDrawItem>& items);
 
     /// The topmost raycast target under a screen point (pixels, origin lower-left), or null.
     GameObject* Raycast(Vector2 screenPoint);
@@ -103,6 +105,8 @@ private:
     std::vector<Joystick*> _joysticks; ///< enabled joysticks, in the order they were enabled
     std::vector<Slider*> _sliders;     ///< in the order they woke
     std::vector<RectTransform*> _dirtyRects; ///< widgets marked for layout, each once
+    mutable std::vector<Canvas*> _drawOrder; ///< CanvasesInDrawOrder's list
+    std::vector<GameObject*> _raycastTargets; ///< one canvas's targets while a press is placed
     // Copies taken while input is dispatched, kept so that a steady frame allocates nothing.
     std::vector<Capture> _lostCaptures;
     std::vector<PointerState> _dispatchedPointers;

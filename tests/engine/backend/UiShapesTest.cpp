@@ -7,16 +7,32 @@
 namespace {
 
 using engine::Image;
+using engine::PolygonList;
 using engine::UiShapes;
 using engine::UnitPolygon;
 using engine::Vector2;
 
-float TotalArea(const std::vector<UnitPolygon>& pieces) {
+// What an image shows, into one list for every call, as the drawing reuses its own: a piece left
+// over from an earlier, larger result would show here.
+const PolygonList& Visible(const UnitPolygon& outline, Image::Type type, Image::FillMethod method, int origin,
+                           bool clockwise, float amount) {
+    static PolygonList pieces;
+    UiShapes::Visible(outline, type, method, origin, clockwise, amount, pieces);
+    return pieces;
+}
+
+UnitPolygon OutlinePolygon(UiShapes::Outline outline, float widthPixels, float heightPixels) {
+    UnitPolygon polygon;
+    UiShapes::OutlinePolygon(outline, widthPixels, heightPixels, polygon);
+    return polygon;
+}
+
+float TotalArea(const PolygonList& pieces) {
     return std::accumulate(pieces.begin(), pieces.end(), 0.0f,
                            [](float sum, const UnitPolygon& p) { return sum + UiShapes::Area(p); });
 }
 
-bool Covers(const std::vector<UnitPolygon>& pieces, Vector2 point) {
+bool Covers(const PolygonList& pieces, Vector2 point) {
     for (const UnitPolygon& piece : pieces) {
         bool inside = true;
         for (size_t i = 0; i < piece.size() && inside; ++i) {
@@ -65,7 +81,7 @@ TEST(UiShapes, LinearFillsKeepTheShareFromTheirOrigin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.origin);
-        auto pieces = UiShapes::Visible(Square, Image::Type::Filled, c.method, c.origin, true, 0.3f);
+        auto pieces = Visible(Square, Image::Type::Filled, c.method, c.origin, true, 0.3f);
         EXPECT_NEAR(TotalArea(pieces), 0.3f, 1e-5f);
         EXPECT_TRUE(Covers(pieces, c.inside));
         EXPECT_FALSE(Covers(pieces, c.outside));
@@ -86,38 +102,38 @@ TEST(UiShapes, RadialFillSweepsFromItsOriginInItsDirection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.origin * 10 + (c.clockwise ? 1 : 0));
-        auto quarter = UiShapes::Visible(Square, Image::Type::Filled, Image::FillMethod::Radial360, c.origin, c.clockwise, 0.25f);
+        auto quarter = Visible(Square, Image::Type::Filled, Image::FillMethod::Radial360, c.origin, c.clockwise, 0.25f);
         EXPECT_TRUE(Covers(quarter, c.firstQuarter));
         EXPECT_FALSE(Covers(quarter, Vector2(1.0f) - c.firstQuarter));
         // Over a square the area swept grows with the angle exactly at every eighth of a turn.
         for (int eighths = 1; eighths < 8; ++eighths) {
             float amount = static_cast<float>(eighths) / 8.0f;
-            auto pieces = UiShapes::Visible(Square, Image::Type::Filled, Image::FillMethod::Radial360, c.origin, c.clockwise, amount);
+            auto pieces = Visible(Square, Image::Type::Filled, Image::FillMethod::Radial360, c.origin, c.clockwise, amount);
             EXPECT_NEAR(TotalArea(pieces), amount, 1e-4f) << eighths;
         }
     }
 }
 
 TEST(UiShapes, FillEndsAndOddAmountsAreSafe) {
-    const UnitPolygon ellipse = UiShapes::OutlinePolygon(UiShapes::Outline::Ellipse, 50, 50);
+    const UnitPolygon ellipse = OutlinePolygon(UiShapes::Outline::Ellipse, 50, 50);
     const float full = UiShapes::Area(ellipse);
     EXPECT_NEAR(full, 3.14159f * 0.25f, 0.01f);
     for (auto method : {Image::FillMethod::Horizontal, Image::FillMethod::Vertical, Image::FillMethod::Radial360}) {
         SCOPED_TRACE(static_cast<int>(method));
-        EXPECT_TRUE(UiShapes::Visible(ellipse, Image::Type::Filled, method, 0, true, 0.0f).empty());
-        EXPECT_TRUE(UiShapes::Visible(ellipse, Image::Type::Filled, method, 0, true, -2.0f).empty());
-        EXPECT_TRUE(UiShapes::Visible(ellipse, Image::Type::Filled, method, 0, true, std::nanf("")).empty());
-        EXPECT_NEAR(TotalArea(UiShapes::Visible(ellipse, Image::Type::Filled, method, 0, true, 1.5f)), full, 1e-5f);
-        float half = TotalArea(UiShapes::Visible(ellipse, Image::Type::Filled, method, 0, true, 0.5f));
+        EXPECT_TRUE(Visible(ellipse, Image::Type::Filled, method, 0, true, 0.0f).Empty());
+        EXPECT_TRUE(Visible(ellipse, Image::Type::Filled, method, 0, true, -2.0f).Empty());
+        EXPECT_TRUE(Visible(ellipse, Image::Type::Filled, method, 0, true, std::nanf("")).Empty());
+        EXPECT_NEAR(TotalArea(Visible(ellipse, Image::Type::Filled, method, 0, true, 1.5f)), full, 1e-5f);
+        float half = TotalArea(Visible(ellipse, Image::Type::Filled, method, 0, true, 0.5f));
         EXPECT_NEAR(half, full * 0.5f, 1e-3f);
         // A Simple image ignores its fill.
-        EXPECT_NEAR(TotalArea(UiShapes::Visible(ellipse, Image::Type::Simple, method, 0, true, 0.1f)), full, 1e-5f);
+        EXPECT_NEAR(TotalArea(Visible(ellipse, Image::Type::Simple, method, 0, true, 0.1f)), full, 1e-5f);
     }
 }
 
 TEST(UiShapes, RoundedCornersKeepTheirPixelRadius) {
     // A wide bar: its corners are cut by the same number of pixels in x as in y.
-    UnitPolygon wide = UiShapes::OutlinePolygon(UiShapes::Outline::RoundedRectangle, 400, 40);
+    UnitPolygon wide = OutlinePolygon(UiShapes::Outline::RoundedRectangle, 400, 40);
     float minX = 1.0f;
     for (Vector2 p : wide) {
         if (p.y < 1e-4f) minX = std::min(minX, p.x);

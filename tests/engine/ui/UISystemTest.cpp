@@ -12,6 +12,12 @@
 
 namespace {
 
+std::vector<engine::UIDrawItem> DrawList(engine::UISystem& ui) {
+    std::vector<engine::UIDrawItem> items;
+    ui.CollectDrawList(items);
+    return items;
+}
+
 using engine::Vector2;
 
 class UISystem : public testing::Test, protected uitest::UiTestScene {};
@@ -221,7 +227,7 @@ TEST_F(UISystem, ClickHandlerMayHideOrDestroyTheUi) {
     Tap(Screen({0, 0}));
     Tap(Screen({0, 0}));
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(ui.CollectDrawList().size(), 0u);
+    EXPECT_EQ(DrawList(ui).size(), 0u);
 }
 
 TEST_F(UISystem, DrawListFollowsSortingAndHierarchyWithGroupAlpha) {
@@ -244,7 +250,7 @@ TEST_F(UISystem, DrawListFollowsSortingAndHierarchyWithGroupAlpha) {
     icon.gameObject().AddComponent<engine::Image>().sprite = "coin";
     scene.Tick(Dt);
 
-    const std::vector<engine::UIDrawItem> items = ui.CollectDrawList();
+    const std::vector<engine::UIDrawItem> items = DrawList(ui);
     std::vector<std::string> names;
     for (const auto& item : items) {
         names.push_back(item.kind == engine::UIDrawItem::Kind::Text ? item.text->gameObject().name
@@ -263,8 +269,12 @@ TEST_F(UISystem, DrawListFollowsSortingAndHierarchyWithGroupAlpha) {
     EXPECT_EQ(items[3].sortingOrder, 1);
 
     hud.SetEnabled(false);
-    EXPECT_EQ(ui.CollectDrawList().size(), 2u);
+    EXPECT_EQ(DrawList(ui).size(), 2u);
     EXPECT_EQ(ui.CanvasesInDrawOrder(), (std::vector<engine::Canvas*>{&popup}));
+    // Canvases of equal order keep the order they woke in.
+    auto& later = MakeCanvas("later", 1);
+    auto& under = MakeCanvas("under", -1);
+    EXPECT_EQ(ui.CanvasesInDrawOrder(), (std::vector<engine::Canvas*>{&under, &popup, &later}));
 }
 
 } // namespace
