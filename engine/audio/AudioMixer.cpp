@@ -4,27 +4,38 @@
 #include <cmath>
 
 namespace engine {
+namespace {
 
-AudioMixer::AudioMixer() : _parameters{{"SfxVolume", 0.0f}, {"MusicVolume", 0.0f}} {}
+// The exposed parameters' names, by group.
+constexpr std::array<std::string_view, 2> ParameterNames = {"SfxVolume", "MusicVolume"};
+
+} // namespace
+
+AudioMixer::AudioMixer() = default;
+
+int AudioMixer::IndexOf(std::string_view name) {
+    const auto found = std::find(ParameterNames.begin(), ParameterNames.end(), name);
+    return found == ParameterNames.end() ? -1 : static_cast<int>(found - ParameterNames.begin());
+}
 
 bool AudioMixer::SetFloat(std::string_view name, float decibels) {
-    auto it = _parameters.find(name);
-    if (it == _parameters.end() || std::isnan(decibels)) return false;
-    it->second = std::clamp(decibels, MinDecibels, MaxDecibels);
+    const int index = IndexOf(name);
+    if (index < 0 || std::isnan(decibels)) return false;
+    _decibels[static_cast<size_t>(index)] = std::clamp(decibels, MinDecibels, MaxDecibels);
     return true;
 }
 
 bool AudioMixer::GetFloat(std::string_view name, float& decibels) const {
-    auto it = _parameters.find(name);
-    if (it == _parameters.end()) return false;
-    decibels = it->second;
+    const int index = IndexOf(name);
+    if (index < 0) return false;
+    decibels = _decibels[static_cast<size_t>(index)];
     return true;
 }
 
 bool AudioMixer::ClearFloat(std::string_view name) {
-    auto it = _parameters.find(name);
-    if (it == _parameters.end()) return false;
-    it->second = 0.0f;
+    const int index = IndexOf(name);
+    if (index < 0) return false;
+    _decibels[static_cast<size_t>(index)] = 0.0f;
     return true;
 }
 
@@ -33,12 +44,8 @@ float AudioMixer::DecibelsToGain(float decibels) {
     return std::pow(10.0f, decibels / 20.0f);
 }
 
-float AudioMixer::GroupGain(std::string_view group) const {
-    std::string parameter(group);
-    parameter += "Volume";
-    float decibels = 0.0f;
-    if (!GetFloat(parameter, decibels)) return 1.0f;
-    return DecibelsToGain(decibels);
+float AudioMixer::GroupGain(AudioGroup group) const {
+    return DecibelsToGain(_decibels[static_cast<size_t>(group)]);
 }
 
 } // namespace engine

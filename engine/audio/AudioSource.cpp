@@ -1,7 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 #include <atomic>
@@ -79,17 +81,29 @@ void AudioSource::PlayOneShot(const AudioClip& oneShotClip, float volumeScale) {
 
 std::vector<AudioSource::Voice> AudioSource::Voices() const {
     std::vector<Voice> voices;
+    AppendVoices(voices);
+    return voices;
+}
+
+void AudioSource::AppendVoices(std::vector<Voice>& voices) const {
     const float now = Now();
     const float level = std::clamp(volume, 0.0f, 1.0f);
     if (IsPlaying())
-        voices.push_back(Voice{_voiceId, clip, PositionIn(clip, now - _startTime, loop), level, loop, false});
+        voices.push_back(Voice{_voiceId, &clip, PositionIn(clip, now - _startTime, loop), level, loop, false});
     for (const OneShot& shot : _oneShots) {
         const float elapsed = now - shot.startTime;
         if (!StillPlaying(shot.clip, elapsed, false)) continue;
         voices.push_back(
-            Voice{shot.id, shot.clip, PositionIn(shot.clip, elapsed, false), level * shot.volumeScale, false, true});
+            Voice{shot.id, &shot.clip, PositionIn(shot.clip, elapsed, false), level * shot.volumeScale, false, true});
     }
-    return voices;
+}
+
+void AudioSource::Awake() {
+    AudioSystem::Of(scene()).Add(*this);
+}
+
+void AudioSource::OnDestroy() {
+    if (AudioSystem* audio = scene().GetSystem<AudioSystem>()) audio->Remove(*this);
 }
 
 void AudioSource::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
@@ -18,12 +19,12 @@ public:
     float volume = 1.0f; ///< [0, 1], multiplied by the group's mixer gain
     bool loop = false;
     bool playOnAwake = false;       ///< play whenever the component is enabled on an active object
-    std::string mixerGroup = "Sfx"; ///< "Sfx" or "Music"
+    AudioGroup mixerGroup = AudioGroup::Sfx;
 
     /// One sound being heard: the main clip or a one-shot.
     struct Voice {
         uint64_t id; ///< new for every Play / PlayOneShot; the backend starts a sound when it sees a new id
-        AudioClip clip;
+        const AudioClip* clip; ///< the source's; valid until it next plays, stops or changes its clip
         float positionSeconds; ///< where in the clip playback is now
         float volume;          ///< the source's volume times the one-shot's scale (before the mixer)
         bool loop;
@@ -43,7 +44,12 @@ public:
     void PlayOneShot(const AudioClip& oneShotClip, float volumeScale = 1.0f);
     /// Every voice heard now: the clip first (when playing), then one-shots oldest first.
     std::vector<Voice> Voices() const;
+    /// The same voices, added at the end of `voices`.
+    void AppendVoices(std::vector<Voice>& voices) const;
 
+    /// Lists it with the scene's AudioSystem, and takes it off again.
+    void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
 

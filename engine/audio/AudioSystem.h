@@ -11,12 +11,13 @@ namespace engine {
 
 class Scene;
 
-/// The scene's audio state for the backend: the mixer and the list of voices heard now.
+/// The scene's audio state for the backend: the mixer and the voices heard now. Sources join its
+/// list when they wake and leave it when destroyed, so a frame walks them without searching the scene.
 class AudioSystem : public SceneSystem {
 public:
     explicit AudioSystem(Scene& scene) : SceneSystem(scene) {}
 
-    /// The scene's audio system, added on first use (not from inside a system hook).
+    /// The scene's audio system, added on first use.
     static AudioSystem& Of(Scene& scene);
 
     /// A voice as the backend plays it.
@@ -27,14 +28,22 @@ public:
         float gain;       ///< voice volume times the mixer gain of the source's group
     };
 
-    /// Every voice of every enabled source on an active object, in source creation order.
-    std::vector<PlayingVoice> PlayingVoices() const;
+    /// Every voice of every enabled source on an active object, in the order the sources woke, into
+    /// `playing` (replacing what it held). A list kept from frame to frame fills without allocating;
+    /// its clips are valid until a source next changes.
+    void CollectPlayingVoices(std::vector<PlayingVoice>& playing) const;
+
+    /// Called by the sources as they wake and as they are destroyed.
+    void Add(AudioSource& source);
+    void Remove(AudioSource& source);
 
     AudioMixer& mixer() { return _mixer; }
     const AudioMixer& mixer() const { return _mixer; }
 
 private:
     AudioMixer _mixer;
+    std::vector<AudioSource*> _sources;
+    mutable std::vector<AudioSource::Voice> _sourceVoices; ///< one source's voices while collecting
 };
 
 } // namespace engine

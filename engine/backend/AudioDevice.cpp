@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -70,16 +72,21 @@ void AudioDevice::Callback(void* self, unsigned char* stream, int bytes) {
 
 void AudioDevice::Update(Scene& scene) {
     if (_device == 0) return;
-    std::vector<SoftwareMixer::Request> requests;
-    for (const AudioSystem::PlayingVoice& playing : AudioSystem::Of(scene).PlayingVoices()) {
-        requests.push_back({playing.voice.id, playing.voice.clip.name, playing.voice.positionSeconds, playing.gain,
-                            playing.voice.loop});
-        // Clips are made outside the lock: the audio thread never looks at the clip table, and a
-        // long clip (the music) must not stall it.
-        _mixer->Clip(playing.voice.clip.name);
+    AudioSystem::Of(scene).CollectPlayingVoices(_playing);
+    _requests.clear();
+    uint64_t newest = _newestVoice;
+    for (const AudioSystem::PlayingVoice& playing : _playing) {
+        const AudioSource::Voice& voice = playing.voice;
+        _requests.push_back({voice.id, voice.clip->name, voice.positionSeconds, playing.gain, voice.loop});
+        // Voice ids only grow, so one above every id seen before is a new sound. Its clip is made
+        // outside the lock: the audio thread never looks at the clip table, and a long clip (the
+        // music) must not stall it.
+        if (voice.id > _newestVoice) _mixer->Clip(voice.clip->name);
+        newest = std::max(newest, voice.id);
     }
+    _newestVoice = newest;
     SDL_LockAudioDevice(_device);
-    _mixer->Sync(requests);
+    _mixer->Sync(_requests);
     SDL_UnlockAudioDevice(_device);
 }
 

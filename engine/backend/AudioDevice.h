@@ -1,13 +1,17 @@
 #pragma once
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend/SoftwareMixer.h"
+
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class ClipLibrary;
 class Scene;
-class SoftwareMixer;
 
 /// Plays the scene's audio voices on the SDL audio device. Without a sound card it falls back to
 /// SDL's dummy driver, and without that to silence: never an error. Main thread only.
@@ -34,6 +38,10 @@ private:
     unsigned _device = 0;
     bool _startedAudio = false;
     std::unique_ptr<SoftwareMixer> _mixer;
+    // Kept from frame to frame, so that a steady frame allocates nothing.
+    std::vector<AudioSystem::PlayingVoice> _playing;
+    std::vector<SoftwareMixer::Request> _requests;
+    uint64_t _newestVoice = 0; ///< the highest voice id handed to the mixer
 };
 
 } // namespace engine

@@ -31,17 +31,17 @@ const std::vector<float>* SoftwareMixer::Clip(const std::string& name) {
 }
 
 void SoftwareMixer::Sync(const std::vector<Request>& requests) {
-    std::vector<bool> seen(_voices.size(), false);
+    for (Voice& voice : _voices) voice.listed = false;
     for (const Request& request : requests) {
-        auto known = std::find_if(_voices.begin(), _voices.end(), [&](const Voice& v) { return v.id == request.id; });
-        if (known != _voices.end()) {
-            seen[static_cast<size_t>(known - _voices.begin())] = true;
-            if (!known->stopping) known->targetGain = std::max(request.gain, 0.0f);
-            known->loop = request.loop;
+        auto found = std::find_if(_voices.begin(), _voices.end(), [&](const Voice& v) { return v.id == request.id; });
+        if (found != _voices.end()) {
+            found->listed = true;
+            if (!found->stopping) found->targetGain = std::max(request.gain, 0.0f);
+            found->loop = request.loop;
             continue;
         }
-        const std::vector<float>* samples = Clip(request.clip);
-        Voice voice{request.id, samples, 0.0, 0.0f, std::max(request.gain, 0.0f), request.loop, false};
+        const std::vector<float>* samples = Clip(std::string(request.clip));
+        Voice voice{request.id, samples, 0.0, 0.0f, std::max(request.gain, 0.0f), request.loop, false, true};
         if (samples == nullptr || samples->empty()) {
             // Kept as a silent, finished voice so the id is not taken for a new sound next frame.
             voice.stopping = true;
@@ -60,20 +60,14 @@ void SoftwareMixer::Sync(const std::vector<Request>& requests) {
             }
         }
         _voices.push_back(voice);
-        seen.push_back(true);
     }
     // Voices the game no longer lists fade out; finished ones the game no longer lists are forgotten.
-    for (size_t i = 0; i < _voices.size(); ++i) {
-        if (seen[i]) continue;
-        _voices[i].stopping = true;
-        _voices[i].targetGain = 0.0f;
+    for (Voice& voice : _voices) {
+        if (voice.listed) continue;
+        voice.stopping = true;
+        voice.targetGain = 0.0f;
     }
-    _voices.erase(std::remove_if(_voices.begin(), _voices.end(),
-                                 [&](const Voice& v) {
-                                     size_t i = static_cast<size_t>(&v - _voices.data());
-                                     return !seen[i] && v.samples == nullptr;
-                                 }),
-                  _voices.end());
+    std::erase_if(_voices, [](const Voice& v) { return !v.listed && v.samples == nullptr; });
 }
 
 int SoftwareMixer::ActiveVoices() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +18,7 @@ public:
     /// A voice as the game sees it this frame.
     struct Request {
         uint64_t id;            ///< a new id starts a new sound
-        std::string clip;       ///< clip name in the library
+        std::string_view clip;  ///< clip name in the library; read during Sync only
         float positionSeconds;  ///< where a newly started sound begins
         float gain;             ///< linear, volume times mixer group gain
         bool loop;
@@ -27,7 +28,8 @@ public:
     SoftwareMixer(int sampleRate, const ClipLibrary& clips);
 
     /// Starts voices whose ids are new, updates the gain of known ones (gliding, no clicks) and
-    /// fades out the ones missing from `requests`. Unknown clip names stay silent.
+    /// fades out the ones missing from `requests`. Unknown clip names stay silent. Only a new voice
+    /// looks its clip up; with no more voices than before it allocates nothing.
     void Sync(const std::vector<Request>& requests);
     /// Writes `frames` stereo frames of the mix into `out` (2 * frames floats). A limiter holds
     /// the sum under Ceiling: it turns the whole mix down at once when voices pile up and lets it
@@ -51,6 +53,7 @@ private:
         float targetGain;    ///< where the gain glides to
         bool loop;
         bool stopping;
+        bool listed; ///< among the requests of the Sync being worked through
     };
 
     int _sampleRate;

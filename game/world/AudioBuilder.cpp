@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 engine::AudioSource& AddSource(engine::Scene& scene, engine::Transform& parent, const char* name, const std::string& clip,
-                               const char* group = "Sfx") {
+                               engine::AudioGroup group = engine::AudioGroup::Sfx) {
     engine::GameObject& object = scene.CreateGameObject(name, &parent);
     auto& source = object.AddComponent<engine::AudioSource>();
     source.clip = art::GameClip(clip);
@@ -56,7 +56,7 @@ SoundModel& AddSound(engine::Scene& scene, engine::Transform& parent, SoundEnum 
 void BuildAudio(engine::Scene& scene, const World& world) {
     engine::GameObject& root = scene.CreateGameObject("Audio");
     engine::Transform& parent = root.transform();
-    engine::AudioSource& music = AddSource(scene, parent, "Background music", "music", "Music");
+    engine::AudioSource& music = AddSource(scene, parent, "Background music", "music", engine::AudioGroup::Music);
     music.loop = true;
     music.playOnAwake = true;
     music.volume = 0.6f;

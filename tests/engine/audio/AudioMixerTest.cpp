@@ -66,12 +66,12 @@ TEST(AudioMixer, LevelsAreClampedAndNaNRefused) {
 
 TEST(AudioMixer, GroupGainFollowsItsDecibels) {
     AudioMixer mixer;
-    EXPECT_FLOAT_EQ(mixer.GroupGain("Sfx"), 1.0f);
+    EXPECT_FLOAT_EQ(mixer.GroupGain(engine::AudioGroup::Sfx), 1.0f);
     mixer.SetFloat("SfxVolume", -20.0f);
-    EXPECT_NEAR(mixer.GroupGain("Sfx"), 0.1f, 1e-6f);
+    EXPECT_NEAR(mixer.GroupGain(engine::AudioGroup::Sfx), 0.1f, 1e-6f);
+    EXPECT_FLOAT_EQ(mixer.GroupGain(engine::AudioGroup::Music), 1.0f) << "each group follows its own parameter";
     mixer.SetFloat("MusicVolume", -80.0f);
-    EXPECT_FLOAT_EQ(mixer.GroupGain("Music"), 0.0f) << "-80 dB is silence, not a whisper";
-    EXPECT_FLOAT_EQ(mixer.GroupGain("Ambience"), 1.0f) << "a group without a parameter plays at full level";
+    EXPECT_FLOAT_EQ(mixer.GroupGain(engine::AudioGroup::Music), 0.0f) << "-80 dB is silence, not a whisper";
 }
 
 } // namespace

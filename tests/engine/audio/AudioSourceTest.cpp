@@ -119,7 +119,7 @@ TEST(AudioSource, PlayOnAwakeStartsMusicWhenEnabled) {
     music.clip = AudioClip{"theme", 90.0f};
     music.loop = true;
     music.playOnAwake = true;
-    music.mixerGroup = "Music";
+    music.mixerGroup = engine::AudioGroup::Music;
     scene.Start();
     EXPECT_TRUE(music.IsPlaying());
 }

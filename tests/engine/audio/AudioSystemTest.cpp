@@ -19,7 +19,7 @@ TEST(AudioSystem, ListsPlayingVoicesWithPositionAndMixedGain) {
     auto& music = scene.CreateGameObject("music").AddComponent<AudioSource>();
     music.clip = AudioClip{"theme", 1.0f};
     music.loop = true;
-    music.mixerGroup = "Music";
+    music.mixerGroup = engine::AudioGroup::Music;
     auto& silent = scene.CreateGameObject("silent").AddComponent<AudioSource>();
     silent.clip = AudioClip{"unused", 1.0f};
     scene.Start();
@@ -31,10 +31,11 @@ TEST(AudioSystem, ListsPlayingVoicesWithPositionAndMixedGain) {
     for (int i = 0; i < 5; ++i)
         scene.Tick(0.25f);
 
-    const auto voices = audio.PlayingVoices();
+    std::vector<AudioSystem::PlayingVoice> voices;
+    audio.CollectPlayingVoices(voices);
     ASSERT_EQ(voices.size(), 2u);
-    EXPECT_EQ(voices[0].source, &sfx) << "in source creation order";
-    EXPECT_EQ(voices[0].voice.clip.name, "claw");
+    EXPECT_EQ(voices[0].source, &sfx) << "in the order the sources woke";
+    EXPECT_EQ(voices[0].voice.clip->name, "claw");
     EXPECT_FLOAT_EQ(voices[0].voice.positionSeconds, 1.25f);
     EXPECT_NEAR(voices[0].gain, 0.08f, 1e-6f);
     EXPECT_EQ(voices[0].position, engine::Vector3(1.0f, 2.0f, 3.0f));
