@@ -50,6 +50,12 @@ void GameWindow::DrawScene(Scene& scene, int width, int height) {
     _ui->Draw(scene, width, height);
 }
 
+void GameWindow::DrawFrame() {
+    DrawScene(*_frameDraw.scene, _frameDraw.width, _frameDraw.height);
+    _frameDraw.drew = true;
+    if (_frameDraw.previous) _frameDraw.previous();
+}
+
 bool GameWindow::Frame(Scene& scene, float dt, const TickFunction& tick) {
     if (_input->TakeFullscreenToggle()) _window->SetFullscreen(!_window->IsFullscreen());
     PixelMapping mapping;
@@ -65,17 +71,16 @@ bool GameWindow::Frame(Scene& scene, float dt, const TickFunction& tick) {
     }
 
     // The scene draws in its own frame step (after LateUpdate, before end-of-frame routines);
-    // the hook is ours only for this tick, so no dangling callback outlives the window.
-    bool drew = false;
-    std::function<void()> previous = scene.onDraw;
-    scene.onDraw = [&] {
-        DrawScene(scene, mapping.pixelWidth, mapping.pixelHeight);
-        drew = true;
-        if (previous) previous();
-    };
+    // the hook is ours only for this tick, so no dangling callback outlives the window. The game's
+    // own hook is swapped out and back rather than copied, and ours holds only `this`, so setting
+    // them allocates nothing.
+    _frameDraw = {&scene, mapping.pixelWidth, mapping.pixelHeight, false, {}};
+    _frameDraw.previous.swap(scene.onDraw);
+    scene.onDraw = [this] { DrawFrame(); };
     if (tick && !_paused) tick(dt);
-    scene.onDraw = previous;
-    if (!drew) DrawScene(scene, mapping.pixelWidth, mapping.pixelHeight);
+    scene.onDraw.swap(_frameDraw.previous);
+    _frameDraw.previous = nullptr;
+    if (!_frameDraw.drew) DrawScene(scene, mapping.pixelWidth, mapping.pixelHeight);
 
     if (_audio) _audio->Update(scene);
     _window->SwapBuffers();

@@ -68,6 +68,17 @@ public:
 private:
     GameWindow() = default;
     void DrawScene(Scene& scene, int width, int height);
+    /// The scene's draw step during Frame's tick.
+    void DrawFrame();
+
+    // What the draw step of the frame being ticked draws, and the game's own hook it calls after.
+    struct FrameDraw {
+        Scene* scene = nullptr;
+        int width = 0;
+        int height = 0;
+        bool drew = false;
+        std::function<void()> previous;
+    };
 
     // Declared so that the renderers go before the window (and its OpenGL context).
     std::unique_ptr<Window> _window;
@@ -77,6 +88,7 @@ private:
     std::shared_ptr<InputPump> _input;
     std::unique_ptr<AudioDevice> _audio;
     bool _paused = false;
+    FrameDraw _frameDraw;
 };
 
 } // namespace engine

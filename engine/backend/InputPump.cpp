@@ -203,10 +203,12 @@ bool InputPump::Pump(Scene& scene, const PixelMapping& mapping) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event, mapping);
 
-    _state = InputState{};
+    // Field by field: the pointer list keeps its room from frame to frame.
+    _state.pointers.clear();
     for (const auto& [id, pointer] : _pointers) _state.pointers.push_back(pointer);
     _state.keys = _keys;
     _state.navigation = _navigationKeys;
+    _state.gamepadLeftStick = Vector2(0.0f);
     if (!_controllers.empty()) {
         auto* controller = static_cast<SDL_GameController*>(_controllers.begin()->second);
         _state.gamepadLeftStick = {Axis(controller, SDL_CONTROLLER_AXIS_LEFTX), -Axis(controller, SDL_CONTROLLER_AXIS_LEFTY)};
