@@ -101,9 +101,13 @@ int Screenshot(const CommonOptions& options, const WindowSettings& settings) {
     constexpr double MomentWaitSeconds = 600.0;
     if (!settings.until.empty() && !game::PlayUntilMoment(scene, session->world(), settings.until, MomentWaitSeconds))
         return Fail("--until: no " + settings.until + " came in ten minutes of play");
-    // An advert must have loaded before it can show: play on a little while it loads.
-    for (int wait = 0; wait < 120 && !settings.open.empty() && !game::IsScreenReady(session->world(), settings.open); ++wait)
-        session->PlayFor(0.5);
+    // Some screens come only after a while (an advert loads, the reward's offer comes up): play on
+    // for up to a minute while they are not ready, a frame at a time, so that the screen is opened
+    // before the autoplayer has taken an offer away.
+    constexpr int WaitFrames = 60 * 60;
+    for (int wait = 0; wait < WaitFrames && !settings.open.empty() && !game::IsScreenReady(session->world(), settings.open);
+         ++wait)
+        session->PlayFor(1.0 / 60.0);
     if (!settings.open.empty()) {
         if (!game::OpenScreen(session->world(), settings.open)) return Fail("--open: the screen could not be opened");
         // One frame lays the open screen out as the window would show it.

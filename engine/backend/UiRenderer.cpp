@@ -192,6 +192,26 @@ void UiRenderer::DrawImage(ImDrawList& list, const UIDrawItem& item, const float
     DrawShown(list, item, _outline, corners, ToImColour(item.color));
 }
 
+float UiRenderer::FittedLineHeight(const ImFont& font, float lineHeight, const std::string& text, bool wrap,
+                                   float width, float height) {
+    // A wrapped text breaks anew at each smaller size, so it may take a few steps to settle.
+    constexpr int Steps = 6;
+    const float smallest = lineHeight * 0.4f;
+    for (int step = 0; step < Steps && lineHeight > smallest; ++step) {
+        float widest = 0.0f;
+        for (const Line& line : _lines)
+            widest = std::max(widest, font.CalcTextSizeA(lineHeight, FLT_MAX, 0.0f, line.begin, line.end).x);
+        const float blockHeight = lineHeight * static_cast<float>(_lines.size());
+        float fit = widest > width ? width / widest : 1.0f;
+        // Smaller lines also hold more words each, so the block shrinks about with the square.
+        if (wrap && blockHeight > height) fit = std::min(fit, std::sqrt(height / blockHeight));
+        if (!(fit < 1.0f)) break;
+        lineHeight = std::max(lineHeight * fit, smallest);
+        BreakLines(font, lineHeight, text, wrap, width, _lines);
+    }
+    return lineHeight;
+}
+
 void UiRenderer::DrawText(ImDrawList& list, const UIDrawItem& item, float left, float top, float right, float bottom,
                           float lineHeight) {
     bool bold = false;
@@ -202,6 +222,8 @@ void UiRenderer::DrawText(ImDrawList& list, const UIDrawItem& item, float left, 
     float width = right - left;
     std::vector<Line>& lines = _lines;
     BreakLines(font, lineHeight, text, item.text->wordWrapping, width, lines);
+    if (item.text->shrinkToFit) lineHeight = FittedLineHeight(font, lineHeight, text, item.text->wordWrapping, width,
+                                                              bottom - top);
     float blockHeight = lineHeight * static_cast<float>(lines.size());
 
     int column = 1;

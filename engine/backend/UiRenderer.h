@@ -68,6 +68,10 @@ private:
     };
     static void BreakLines(const ImFont& font, float size, const std::string& text, bool wrap, float width,
                            std::vector<Line>& lines);
+    /// The line height at which the broken lines (`_lines`, broken again as it shrinks) fit
+    /// `width` and, wrapped, `height`; never below two fifths of `lineHeight`.
+    float FittedLineHeight(const ImFont& font, float lineHeight, const std::string& text, bool wrap, float width,
+                           float height);
 
     const SpriteLibrary& _sprites;
     std::unordered_map<const Image*, ResolvedSprite> _resolved;

@@ -20,7 +20,7 @@ enum class TextAlignment : int32_t {
     BottomRight,
 };
 
-/// A line or block of text drawn in its RectTransform (a TextMeshPro label).
+/// A line or block of text drawn in its RectTransform.
 class Text : public Component {
 public:
     std::string text;
@@ -28,6 +28,8 @@ public:
     Color color = Color::White();
     TextAlignment alignment = TextAlignment::Center;
     bool wordWrapping = true;
+    /// Drawn smaller when at its size it would pass its rectangle's sides (or, wrapped, its bottom).
+    bool shrinkToFit = false;
     bool raycastTarget = false; ///< labels let presses through to what lies beneath unless asked
 };
 

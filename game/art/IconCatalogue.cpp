@@ -1,6 +1,7 @@
 #include "game/art/IconCatalogue.h"
 
 #include "game/art/SpritePainter.h"
+#include "game/art/UpgradeIcons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,17 +13,13 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr Color Shine(1.0f, 1.0f, 1.0f, 0.6f);
-
 Color Mixed(Color from, Color to, float t) {
     return Color::Lerp(from, to, t);
 }
 
-Color Shaded(Color c, float factor) {
-    return {c.r * factor, c.g * factor, c.b * factor, c.a};
-}
+} // namespace
 
-engine::VectorSprite Coin() {
+engine::VectorSprite CoinPicture() {
     SpritePainter p;
     p.Circle({0.5f, 0.46f}, 0.46f, Color(0.62f, 0.38f, 0.05f))          // the edge seen below the face
         .Circle({0.5f, 0.52f}, 0.46f, Color(0.86f, 0.56f, 0.08f))       // rim
@@ -31,6 +28,8 @@ engine::VectorSprite Coin() {
         .Ellipse({0.34f, 0.72f}, {0.1f, 0.05f}, Shine, 16);
     return p.Take();
 }
+
+namespace {
 
 engine::VectorSprite Gem() {
     const Color light(0.78f, 0.96f, 1.0f), mid(0.36f, 0.76f, 1.0f), dark(0.16f, 0.44f, 0.86f), deep(0.1f, 0.3f, 0.7f);
@@ -92,13 +91,17 @@ engine::VectorSprite Shell(Color body) {
     return p.Take();
 }
 
-engine::VectorSprite Experience() {
+} // namespace
+
+engine::VectorSprite ExperiencePicture() {
     SpritePainter p;
     p.Star({0.5f, 0.47f}, 0.5f, 0.22f, Color(0.12f, 0.5f, 0.85f))
         .Star({0.5f, 0.5f}, 0.46f, 0.2f, Color(0.35f, 0.8f, 1.0f))
         .Star({0.5f, 0.52f}, 0.26f, 0.11f, Color(0.75f, 0.95f, 1.0f));
     return p.Take();
 }
+
+namespace {
 
 engine::VectorSprite Settings() {
     const Color steel(0.92f, 0.95f, 1.0f);
@@ -117,8 +120,25 @@ engine::VectorSprite Settings() {
     return p.Take();
 }
 
-// A submarine seen from the side: hull, tower, window and propeller; boat levels differ by colour.
-engine::VectorSprite Boat(Color hull) {
+// A padlock: what cannot be bought yet.
+engine::VectorSprite Lock() {
+    const Color steel(0.78f, 0.82f, 0.88f), gold(1.0f, 0.78f, 0.25f), shade(0.82f, 0.56f, 0.12f), hole(0.2f, 0.12f, 0.04f);
+    SpritePainter p;
+    const Vector2 arc[] = {{0.3f, 0.5f}, {0.3f, 0.7f}, {0.359f, 0.841f}, {0.5f, 0.9f}, {0.641f, 0.841f}, {0.7f, 0.7f}, {0.7f, 0.5f}};
+    for (size_t i = 1; i < std::size(arc); ++i) p.Stroke(arc[i - 1], arc[i], 0.1f, steel).Circle(arc[i], 0.05f, steel, 12);
+    p.Polygon({{0.18f, 0.56f}, {0.82f, 0.56f}, {0.87f, 0.51f}, {0.87f, 0.13f}, {0.82f, 0.08f}, {0.18f, 0.08f},
+               {0.13f, 0.13f}, {0.13f, 0.51f}},
+              gold)
+        .Polygon({{0.13f, 0.2f}, {0.87f, 0.2f}, {0.87f, 0.13f}, {0.82f, 0.08f}, {0.18f, 0.08f}, {0.13f, 0.13f}}, shade)
+        .Circle({0.5f, 0.36f}, 0.075f, hole, 16)
+        .Polygon({{0.5f, 0.36f}, {0.44f, 0.18f}, {0.56f, 0.18f}}, hole)
+        .Ellipse({0.28f, 0.46f}, {0.07f, 0.04f}, Shine, 12);
+    return p.Take();
+}
+
+} // namespace
+
+engine::VectorSprite BoatPicture(Color hull) {
     SpritePainter p;
     p.Polygon({{0.06f, 0.5f}, {0.12f, 0.36f}, {0.12f, 0.64f}}, Shaded(hull, 0.6f)) // propeller
         .Ellipse({0.52f, 0.42f}, {0.4f, 0.17f}, Shaded(hull, 0.7f))
@@ -129,14 +149,11 @@ engine::VectorSprite Boat(Color hull) {
     return p.Take();
 }
 
-struct Icon {
-    const char* name;
-    engine::VectorSprite (*paint)();
-};
+namespace {
 
-constexpr Icon Icons[] = {
-    {"icon_exp", Experience},
-    {"icon_coin", Coin},
+constexpr NamedIcon Icons[] = {
+    {"icon_exp", ExperiencePicture},
+    {"icon_coin", CoinPicture},
     {"icon_gem", Gem},
     {"icon_pearl_big", PearlBig},
     {"icon_pearl_small", PearlSmall},
@@ -147,27 +164,37 @@ constexpr Icon Icons[] = {
     {"icon_shell_orange", [] { return Shell(Color(1.0f, 0.58f, 0.18f)); }},
     {"icon_shell_black", [] { return Shell(Color(0.3f, 0.3f, 0.36f)); }},
     {"icon_settings", Settings},
-    {"boat_level_1", [] { return Boat(Color(0.95f, 0.8f, 0.2f)); }},
-    {"boat_level_2", [] { return Boat(Color(0.95f, 0.5f, 0.2f)); }},
-    {"boat_level_3", [] { return Boat(Color(0.3f, 0.75f, 0.45f)); }},
-    {"boat_level_4", [] { return Boat(Color(0.55f, 0.45f, 0.95f)); }},
+    {"icon_lock", Lock},
+    {"boat_level_1", [] { return BoatPicture(Color(0.95f, 0.8f, 0.2f)); }},
+    {"boat_level_2", [] { return BoatPicture(Color(0.95f, 0.5f, 0.2f)); }},
+    {"boat_level_3", [] { return BoatPicture(Color(0.3f, 0.75f, 0.45f)); }},
+    {"boat_level_4", [] { return BoatPicture(Color(0.55f, 0.45f, 0.95f)); }},
 };
+
+// The catalogue's own icons, then the upgrades' symbols.
+template <class Visit>
+void ForEachIcon(Visit visit) {
+    for (const NamedIcon& icon : Icons) visit(icon);
+    for (const NamedIcon& icon : UpgradeIcons()) visit(icon);
+}
 
 } // namespace
 
 engine::SpriteLibrary BuildSpriteLibrary() {
     engine::SpriteLibrary library;
-    for (const Icon& icon : Icons) library.Add(icon.name, icon.paint());
+    ForEachIcon([&library](const NamedIcon& icon) { library.Add(icon.name, icon.paint()); });
     return library;
 }
 
 bool HasSprite(std::string_view name) {
-    return std::any_of(std::begin(Icons), std::end(Icons), [&](const Icon& icon) { return name == icon.name; });
+    bool found = false;
+    ForEachIcon([&](const NamedIcon& icon) { found = found || name == icon.name; });
+    return found;
 }
 
 std::vector<std::string> SpriteNames() {
     std::vector<std::string> names;
-    for (const Icon& icon : Icons) names.emplace_back(icon.name);
+    ForEachIcon([&names](const NamedIcon& icon) { names.emplace_back(icon.name); });
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -55,4 +55,21 @@ SpritePainter& SpritePainter::Wedge(Vector2 centre, float radius, float fromDegr
     return *this;
 }
 
+SpritePainter& SpritePainter::Stroke(Vector2 from, Vector2 to, float width, engine::Color color) {
+    const Vector2 along = to - from;
+    const float length = glm::length(along);
+    if (!(length > 0.0f)) return *this;
+    const Vector2 side = Vector2(-along.y, along.x) * (0.5f * width / length);
+    return Polygon({from - side, to - side, to + side, from + side}, color);
+}
+
+SpritePainter& SpritePainter::Picture(const engine::VectorSprite& picture, Vector2 corner, float scale) {
+    for (const engine::VectorSprite::Piece& piece : picture.pieces) {
+        engine::VectorSprite::Piece placed{{}, piece.color};
+        for (const Vector2& point : piece.polygon) placed.polygon.push_back(corner + point * scale);
+        _sprite.pieces.push_back(std::move(placed));
+    }
+    return *this;
+}
+
 } // namespace game::art

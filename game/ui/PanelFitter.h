@@ -1,12 +1,17 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace game {
 
 /// Keeps a screen's panel inside its canvas: on a canvas too small for it (a wide screen's short
 /// height) the panel is scaled down as a whole to fit, with a margin; never up. It looks again
-/// whenever the screen's size changes.
+/// whenever the screen's size or the panel's own size changes.
 class PanelFitter : public engine::Component {
 public:
     /// Share of the canvas the panel may take at most, each way.
@@ -18,8 +23,10 @@ public:
 private:
     void Fit();
 
+    engine::RectTransform* _panel = nullptr; ///< found at the start
     int _fittedWidth = -1;
     int _fittedHeight = -1;
+    engine::Vector2 _fittedSize{-1.0f};
 };
 
 } // namespace game

@@ -42,6 +42,7 @@ void ScreenLayoutController::Apply() {
         entry.widget->SetAnchorMax(place.anchor);
         entry.widget->SetPivot(place.anchor);
         entry.widget->SetAnchoredPosition(place.position);
+        if (place.size != engine::Vector2(0.0f)) entry.widget->SetSizeDelta(place.size);
     }
 }
 

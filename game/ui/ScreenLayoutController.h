@@ -21,10 +21,12 @@ enum class Handedness : int32_t { Right = 0, Left = 1 };
 /// changes, so nothing covers the submarine in the middle either way.
 class ScreenLayoutController : public engine::Component {
 public:
-    /// A point of the parent the widget is anchored at (and pivots on), and its offset from it.
+    /// A point of the parent the widget is anchored at (and pivots on), its offset from it, and
+    /// its size there (zero keeps the size it has).
     struct Place {
         engine::Vector2 anchor{0.5f, 0.5f};
         engine::Vector2 position{0.0f};
+        engine::Vector2 size{0.0f};
     };
 
     /// `widget` goes to `portrait` or `landscape`; with `followsHand` a left-handed layout mirrors it.

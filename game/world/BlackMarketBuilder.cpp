@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/animations/RotationAnimation.h"
+#include "game/art/UpgradeIcons.h"
 #include "game/controllers/UpgradeStationController.h"
 #include "game/ui/BlackMarketItemModel.h"
 #include "game/ui/BlackMarketUIController.h"
@@ -16,6 +17,7 @@
 #include "game/world/ShopItemBuilder.h"
 #include "game/world/ShopScreenBuilder.h"
 #include "game/world/StationAnimatorBuilder.h"
+#include "game/world/UiColors.h"
 
 namespace game {
 namespace {
@@ -25,8 +27,6 @@ using widgets::Placement;
 constexpr float PanelWidth = 1000.0f;
 constexpr float CellWidth = 465.0f;
 constexpr float BoatBlockHeight = 360.0f;
-constexpr int Columns = 2;
-const engine::Color BlockColor(0.1f, 0.26f, 0.4f, 1.0f);
 const engine::Color CurrentColor(0.45f, 0.45f, 0.5f, 1.0f);
 const engine::Color NextColor(0.35f, 0.35f, 0.4f, 0.8f);
 const engine::Color ActiveColor(0.95f, 0.65f, 0.15f, 1.0f);
@@ -55,7 +55,7 @@ void BuildBoatBlock(engine::Scene& scene, engine::RectTransform& panel, const Ga
                     BlackMarketUIController& market) {
     engine::Image& block = widgets::Picture(
         scene, &panel.transform(), "Boat upgrade",
-        Placement::At({0.5f, 1.0f}, {0.0f, -ScreenContentTop}, {PanelWidth - 60.0f, BoatBlockHeight}), BlockColor,
+        Placement::At({0.5f, 1.0f}, {0.0f, -ScreenContentTop}, {PanelWidth - 60.0f, BoatBlockHeight}), colors::Row,
         "panel");
     engine::Transform* area = &block.transform();
     engine::Image& current =
@@ -97,32 +97,39 @@ void BuildBoatBlock(engine::Scene& scene, engine::RectTransform& panel, const Ga
     market.SetBlockPanel(&cover.gameObject());
 }
 
-std::vector<BaseShopItemModel*> BuildExtraItems(engine::Scene& scene, engine::RectTransform& panel,
+// Two columns under the boat's block on a tall screen, four on a wide one.
+constexpr ShopGrid ExtrasGrid{ScreenContentTop + BoatBlockHeight + 20.0f, CellWidth, CellStyle, 2, 4, PanelWidth,
+                              ScreenContentBottom};
+
+std::vector<BaseShopItemModel*> BuildExtraItems(engine::Scene& scene, const ShopScreen& screen,
                                                 const GameContent& content, const IncomeRateTracker* income) {
     std::vector<BaseShopItemModel*> items;
+    std::vector<engine::GameObject*> cells;
     const std::string secondary = CurrencySprite(content, CurrencyEnum::Secondary_Big);
-    const float top = ScreenContentTop + BoatBlockHeight + 20.0f;
+    const ShopGrid& grid = ExtrasGrid;
     for (size_t i = 0; i < std::size(Extras); ++i) {
-        const ShopItemParts parts =
-            BuildShopItemWidgets(scene, panel.transform(), Extras[i].description,
-                                 ShopGridPlace(static_cast<int>(i), Columns, top, CellWidth, CellStyle), secondary, CellStyle);
+        const ShopItemParts parts = BuildShopItemWidgets(
+            scene, screen.panel->transform(), Extras[i].description,
+            ShopGridPlace(static_cast<int>(i), grid.columns, grid.top, grid.itemWidth, grid.style),
+            art::UpgradeIcon(Extras[i].type), secondary, grid.style);
         auto& item = parts.root->AddComponent<BlackMarketItemModel>();
         WireShopItem(item, parts, Extras[i].type, Extras[i].description, income);
         items.push_back(&item);
+        cells.push_back(parts.root);
     }
+    LayOutShopGrid(screen, cells, grid);
     return items;
 }
 
 BlackMarketUIController& BuildScreen(engine::Scene& scene, const GameContent& content,
                                      const IncomeRateTracker* income) {
-    const float height = ScreenContentTop + BoatBlockHeight + 20.0f +
-                         ShopGridHeight(static_cast<int>(std::size(Extras)), Columns, CellStyle) + ScreenContentBottom;
-    const ShopScreen screen = BuildShopScreen(scene, "Black market screen", "Black market", {PanelWidth, height});
+    const ShopScreen screen = BuildShopScreen(scene, "Black market screen", "Black market",
+                                              ShopPanelSize(ExtrasGrid, static_cast<int>(std::size(Extras)), 2));
     auto& market = screen.panel->gameObject().AddComponent<BlackMarketUIController>();
     market.SetCanvas(screen.canvas);
     market.SetCloseButtons(screen.close, screen.close2);
     BuildBoatBlock(scene, *screen.panel, content, market);
-    market.SetShopModels(BuildExtraItems(scene, *screen.panel, content, income));
+    market.SetShopModels(BuildExtraItems(scene, screen, content, income));
     std::vector<const BlackMarketMaxLevelSO*> caps;
     for (const BlackMarketMaxLevelSO& asset : content.blackMarket.maxLevels) caps.push_back(&asset);
     market.SetMaxLevels(std::move(caps));

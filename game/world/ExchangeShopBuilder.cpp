@@ -5,10 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/UpgradeIcons.h"
 #include "game/ui/CurrencyShopItemModel.h"
 #include "game/ui/CurrencyShopUIController.h"
 #include "game/world/ShopItemBuilder.h"
 #include "game/world/ShopScreenBuilder.h"
+#include "game/world/UiColors.h"
 
 namespace game {
 namespace {
@@ -19,7 +21,6 @@ constexpr float PanelWidth = 1000.0f;
 constexpr float CellWidth = 300.0f;
 constexpr int Columns = 3;
 constexpr ShopItemStyle OfferStyle{270.0f, 240.0f, 84.0f, 32.0f, 28.0f, 38.0f, true};
-const engine::Color CellColor(0.1f, 0.26f, 0.4f, 1.0f);
 const engine::Color ButtonColor(0.55f, 0.3f, 0.75f, 1.0f);
 
 struct OfferEntry {
@@ -44,16 +45,25 @@ constexpr OfferEntry Offers[] = {
 CurrencyShopItemModel& BuildOffer(engine::Scene& scene, engine::Transform& panel, const GameContent& content,
                                   const OfferEntry& entry, int index) {
     const Placement place = ShopGridPlace(index, Columns, ScreenContentTop, CellWidth, OfferStyle);
-    engine::Image& cell = widgets::Picture(scene, &panel, "Offer " + std::to_string(index + 1), place, CellColor, "panel");
+    engine::Image& cell = widgets::Picture(scene, &panel, "Offer " + std::to_string(index + 1), place, colors::Row, "panel");
     engine::Transform* area = &cell.transform();
-    widgets::Picture(scene, area, "Reward icon", Placement::At({0.5f, 1.0f}, {0.0f, -14.0f}, {64.0f, 64.0f}),
-                     engine::Color::White(), CurrencySprite(content, entry.shown));
+    // A currency offer shows what it pays, a bonus the symbol of what it raises.
+    const std::string picture = entry.bonus != ModifiersEnum::Empty ? std::string(art::UpgradeIcon(entry.bonus))
+                                                                    : CurrencySprite(content, entry.shown);
+    engine::Image& disc = widgets::Picture(scene, area, "Reward back",
+                                           Placement::At({0.5f, 1.0f}, {0.0f, -10.0f}, {84.0f, 84.0f}), colors::IconBack,
+                                           "circle");
+    widgets::Picture(scene, &disc.transform(), "Reward icon",
+                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-16.0f, -16.0f}}, engine::Color::White(),
+                     picture);
     engine::Text& description =
-        widgets::Label(scene, area, "Description", Placement::At({0.5f, 1.0f}, {0.0f, -84.0f}, {CellWidth - 20.0f, 60.0f}),
+        widgets::Label(scene, area, "Description", Placement::At({0.5f, 1.0f}, {0.0f, -98.0f}, {CellWidth - 24.0f, 48.0f}),
                        "", OfferStyle.descriptionFont, engine::Color::White());
+    description.wordWrapping = false;
+    description.shrinkToFit = true;
     engine::Text& level =
-        widgets::Label(scene, area, "Level", Placement::At({0.5f, 1.0f}, {0.0f, -140.0f}, {CellWidth - 20.0f, 36.0f}), "",
-                       OfferStyle.levelFont, engine::Color(0.75f, 0.88f, 1.0f, 1.0f));
+        widgets::Label(scene, area, "Level", Placement::At({0.5f, 1.0f}, {0.0f, -146.0f}, {CellWidth - 24.0f, 36.0f}), "",
+                       OfferStyle.levelFont, colors::Note);
     const widgets::ButtonParts buy = widgets::PressButton(
         scene, area, "Buy", Placement::At({0.5f, 0.0f}, {0.0f, 14.0f}, {OfferStyle.buttonWidth, OfferStyle.buttonHeight}),
         ButtonColor, "", OfferStyle.priceFont);

@@ -10,12 +10,14 @@
 #include "engine/ui/Text.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/animations/RotationAnimation.h"
+#include "game/art/UpgradeIcons.h"
 #include "game/controllers/FarmController.h"
 #include "game/ui/FarmShopItemModel.h"
 #include "game/ui/FarmUIController.h"
 #include "game/world/LookBuilder.h"
 #include "game/world/ShopItemBuilder.h"
 #include "game/world/ShopScreenBuilder.h"
+#include "game/world/UiColors.h"
 
 #include <string>
 
@@ -43,24 +45,26 @@ FarmKind KindOf(int32_t kind) {
     return {"Kelp farm", ModifiersEnum::Farm_1_Income, ModifiersEnum::Farm_1_Capacity, {0.45f, 0.8f, 0.4f, 1.0f}};
 }
 
-// The stored amount, its bar and the collect button, under the title.
+// The stored amount, its bar and the collect button, in a block under the title.
 void BuildStore(engine::Scene& scene, engine::RectTransform& panel, const GameContent& content, FarmUIController& farm) {
-    engine::Transform* area = &panel.transform();
-    const float top = -ScreenContentTop;
+    engine::Image& block = widgets::Picture(
+        scene, &panel.transform(), "Store",
+        Placement::At({0.5f, 1.0f}, {0.0f, -ScreenContentTop}, {RowWidth, StoreBlockHeight - 20.0f}), colors::Row, "panel");
+    engine::Transform* area = &block.transform();
     const HealthBarCurrencyTexts stored = widgets::CurrencyRow(
-        scene, area, "Stored", {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {60.0f, top}, {420.0f, 70.0f}}, 60.0f, 52.0f,
+        scene, area, "Stored", {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, -24.0f}, {420.0f, 70.0f}}, 60.0f, 52.0f,
         CurrencySprite(content, CurrencyEnum::Soft), "0");
     engine::Image& track = widgets::Picture(scene, area, "Store bar",
-                                            {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {60.0f, top - 90.0f}, {520.0f, 44.0f}},
-                                            engine::Color(0.0f, 0.0f, 0.0f, 0.5f), "bar");
+                                            {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, -118.0f}, {540.0f, 44.0f}},
+                                            colors::Track, "bar");
     engine::Image& fill = widgets::Picture(scene, &track.transform(), "Fill", Placement::Fill(),
                                            engine::Color(0.45f, 0.85f, 0.4f, 1.0f), "bar");
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
     slider.interactable = false;
     slider.fillRect = fill.gameObject().GetComponent<engine::RectTransform>();
     const widgets::ButtonParts collect = widgets::PressButton(
-        scene, area, "Collect", {{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, top - 20.0f}, {300.0f, 130.0f}},
-        engine::Color(0.95f, 0.65f, 0.15f, 1.0f), "Collect", 50.0f);
+        scene, area, "Collect", Placement::At({1.0f, 0.5f}, {-30.0f, 0.0f}, {300.0f, 130.0f}), colors::Collect,
+        "Collect", 50.0f);
     farm.SetCurrentValueText(stored.PriceText);
     farm.SetProgressSlider(&slider);
     farm.SetCollectButton(collect.button);
@@ -80,8 +84,9 @@ FarmUIController& BuildPanel(engine::Scene& scene, const GameContent& content, c
     const ShopItemEntry items[] = {{kind.income, "Income a minute"}, {kind.capacity, "Storage"}};
     BaseShopItemModel* models[2] = {};
     for (int i = 0; i < 2; ++i) {
-        const ShopItemParts parts = BuildShopItemWidgets(scene, screen.panel->transform(), items[i].description,
-                                                         ShopGridPlace(i, 1, itemsTop, RowWidth, RowStyle), soft);
+        const ShopItemParts parts =
+            BuildShopItemWidgets(scene, screen.panel->transform(), items[i].description,
+                                 ShopGridPlace(i, 1, itemsTop, RowWidth, RowStyle), art::UpgradeIcon(items[i].type), soft);
         auto& item = parts.root->AddComponent<FarmShopItemModel>();
         WireShopItem(item, parts, items[i].type, items[i].description, income);
         models[i] = &item;

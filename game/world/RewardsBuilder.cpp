@@ -12,7 +12,9 @@
 #include "game/ui/RewardUIController.h"
 #include "game/ui/TopWarningsUIController.h"
 #include "game/world/ScreenBuilder.h"
+#include "game/world/ShopItemBuilder.h"
 #include "game/world/ShopScreenBuilder.h"
+#include "game/world/UiColors.h"
 #include "game/world/Widgets.h"
 
 namespace game {
@@ -22,16 +24,8 @@ using widgets::Placement;
 
 // Above the HUD, below the shop screens, which cover them while open.
 constexpr int RewardsSortingOrder = 5;
-const engine::Color NoticeColor(0.05f, 0.16f, 0.26f, 0.95f);
-const engine::Color GoldColor(1.0f, 0.85f, 0.3f, 1.0f);
-const engine::Color OfferColor(0.2f, 0.6f, 0.25f, 1.0f);
 // The notice waits off the right edge and slides in to the middle.
 constexpr float NoticeRestX = 900.0f;
-
-std::string SpriteOf(const GameContent& content, CurrencyEnum type) {
-    const CurrencySO* icon = content.FindCurrency(type);
-    return icon != nullptr ? icon->CurrencySprite : std::string();
-}
 
 engine::Canvas& RewardsCanvas(engine::Scene& scene, const char* name) {
     engine::Canvas& canvas = BuildScreenCanvas(scene);
@@ -44,26 +38,26 @@ TopWarningsUIController& BuildTopWarnings(engine::Scene& scene, const GameConten
     engine::Canvas& canvas = RewardsCanvas(scene, "Top warnings");
     engine::Image& notice =
         widgets::Picture(scene, &canvas.transform(), "Reward notice",
-                         Placement::At({0.5f, 1.0f}, {NoticeRestX, -430.0f}, {420.0f, 120.0f}), NoticeColor, "panel");
+                         Placement::At({0.5f, 1.0f}, {NoticeRestX, -430.0f}, {420.0f, 120.0f}), colors::Panel, "panel");
     auto& noticeOpacity = notice.gameObject().AddComponent<engine::CanvasGroup>();
     noticeOpacity.blocksRaycasts = false;
     widgets::Picture(scene, &notice.transform(), "Icon", Placement::At({0.0f, 0.5f}, {70.0f, 0.0f}, {84.0f, 84.0f}),
-                     engine::Color::White(), SpriteOf(content, CurrencyEnum::Hard));
+                     engine::Color::White(), CurrencySprite(content, CurrencyEnum::Hard));
     engine::Text& count = widgets::Label(scene, &notice.transform(), "Count",
                                          Placement::At({0.0f, 0.5f}, {260.0f, 0.0f}, {260.0f, 100.0f}), "", 64.0f,
-                                         GoldColor);
+                                         colors::Title);
     notice.gameObject().SetActive(false);
 
     engine::Image& banner =
         widgets::Picture(scene, &canvas.transform(), "Adverts not ready",
-                         Placement::At({0.5f, 1.0f}, {0.0f, -560.0f}, {820.0f, 190.0f}), NoticeColor, "panel");
+                         Placement::At({0.5f, 1.0f}, {0.0f, -560.0f}, {820.0f, 190.0f}), colors::Panel, "panel");
     banner.raycastTarget = true;
     auto& bannerOpacity = banner.gameObject().AddComponent<engine::CanvasGroup>();
     widgets::Label(scene, &banner.transform(), "Text", Placement::At({0.5f, 1.0f}, {0.0f, -55.0f}, {780.0f, 70.0f}),
                    "No advert is ready yet. Try again soon!", 40.0f, engine::Color::White());
     const widgets::ButtonParts close =
         widgets::PressButton(scene, &banner.transform(), "Close", Placement::At({0.5f, 0.0f}, {0.0f, 20.0f}, {220.0f, 70.0f}),
-                             engine::Color(0.75f, 0.25f, 0.25f, 1.0f), "OK", 40.0f);
+                             colors::Close, "OK", 40.0f);
     banner.gameObject().SetActive(false);
 
     auto& warnings = canvas.gameObject().AddComponent<TopWarningsUIController>();
@@ -74,13 +68,13 @@ TopWarningsUIController& BuildTopWarnings(engine::Scene& scene, const GameConten
 
 RewardUIController& BuildRewardOffer(engine::Scene& scene, const GameContent& content, World& world) {
     engine::Canvas& canvas = RewardsCanvas(scene, "Reward offer");
-    const std::string soft = SpriteOf(content, CurrencyEnum::Soft);
+    const std::string soft = CurrencySprite(content, CurrencyEnum::Soft);
 
     // The offer: a button at the right edge with the bonus and the time it stays.
     engine::RectTransform& offer =
         widgets::Rect(scene, &canvas.transform(), "Offer", Placement::At({1.0f, 0.5f}, {-130.0f, 120.0f}, {220.0f, 250.0f}));
     const widgets::ButtonParts button =
-        widgets::PressButton(scene, &offer.transform(), "Offer button", Placement::Fill(), OfferColor, "", 36.0f);
+        widgets::PressButton(scene, &offer.transform(), "Offer button", Placement::Fill(), colors::Buy, "", 36.0f);
     // Placements name each widget's top (or bottom) edge, from the button's.
     engine::Image& picture = widgets::Picture(scene, &button.face->transform(), "Picture",
                                               Placement::At({0.5f, 1.0f}, {0.0f, -15.0f}, {90.0f, 90.0f}),
@@ -88,7 +82,7 @@ RewardUIController& BuildRewardOffer(engine::Scene& scene, const GameContent& co
     widgets::Label(scene, &button.face->transform(), "Free", Placement::At({0.5f, 1.0f}, {0.0f, -108.0f}, {200.0f, 40.0f}),
                    "Free!", 36.0f, engine::Color::White());
     engine::Text& amount = widgets::Label(scene, &button.face->transform(), "Amount",
-                                          Placement::At({0.5f, 0.0f}, {0.0f, 48.0f}, {200.0f, 50.0f}), "", 44.0f, GoldColor);
+                                          Placement::At({0.5f, 0.0f}, {0.0f, 48.0f}, {200.0f, 50.0f}), "", 44.0f, colors::Title);
     engine::Image& back = widgets::Picture(scene, &button.face->transform(), "Countdown back",
                                            Placement::At({0.5f, 0.0f}, {0.0f, 18.0f}, {180.0f, 18.0f}),
                                            engine::Color(0.0f, 0.0f, 0.0f, 0.5f), "bar");
@@ -97,17 +91,17 @@ RewardUIController& BuildRewardOffer(engine::Scene& scene, const GameContent& co
     offer.gameObject().SetActive(false);
 
     // The panel: the bonus and the watch button, inside the offer's canvas so it hides with it.
-    const ShopScreen panel = BuildShopScreen(scene, "Reward panel", "Free coins", {760.0f, 620.0f});
+    const ShopScreen panel = BuildShopScreen(scene, "Reward panel", "Free coins", {760.0f, 680.0f});
     panel.canvas->transform().SetParent(&canvas.transform(), false);
     panel.canvas->SetEnabled(true);
     widgets::Picture(scene, &panel.panel->transform(), "Icon", Placement::At({0.5f, 1.0f}, {-110.0f, -210.0f}, {110.0f, 110.0f}),
                      engine::Color::White(), soft);
     engine::Text& reward = widgets::Label(scene, &panel.panel->transform(), "Amount",
                                           Placement::At({0.5f, 1.0f}, {60.0f, -210.0f}, {260.0f, 100.0f}), "", 72.0f,
-                                          GoldColor);
+                                          colors::Title);
     const widgets::ButtonParts watch =
         widgets::PressButton(scene, &panel.panel->transform(), "Watch advert",
-                             Placement::At({0.5f, 0.0f}, {0.0f, 160.0f}, {480.0f, 120.0f}), OfferColor, "Watch advert", 48.0f);
+                             Placement::At({0.5f, 0.0f}, {0.0f, 175.0f}, {480.0f, 120.0f}), colors::Buy, "Watch advert", 48.0f);
     panel.canvas->gameObject().SetActive(false);
     canvas.SetEnabled(false);
 

@@ -7,12 +7,14 @@
 #include "game/ui/BoatsShopUIController.h"
 #include "game/ui/FarmUIController.h"
 #include "game/ui/MainUIController.h"
+#include "game/ui/RewardUIController.h"
 #include "game/ui/SettingsUIController.h"
 
 namespace game {
 
 const std::vector<std::string>& OpenableScreenNames() {
-    static const std::vector<std::string> names{"shop", "boats", "black-market", "farm", "exchange", "advert", "settings"};
+    static const std::vector<std::string> names{"shop",   "boats",  "black-market", "farm",
+                                                "exchange", "reward", "advert",       "settings"};
     return names;
 }
 
@@ -33,6 +35,10 @@ bool OpenScreen(const World& world, std::string_view name) {
         return true;
     }
     if (name == "exchange") return spending.mainUI->CurrencyShopButton()->Click();
+    if (name == "reward") {
+        if (!IsScreenReady(world, name)) return false;
+        return world.rewardOffer->EnterToRewardButton()->Click();
+    }
     if (name == "advert") {
         if (!IsScreenReady(world, name)) return false;
         world.ads->ShowReward();
@@ -46,6 +52,7 @@ bool OpenScreen(const World& world, std::string_view name) {
 }
 
 bool IsScreenReady(const World& world, std::string_view name) {
+    if (name == "reward") return world.rewardOffer != nullptr && world.rewardOffer->IsOfferShown();
     return name != "advert" || (world.ads != nullptr && world.ads->IsRewardedAdReady());
 }
 

@@ -13,6 +13,7 @@
 #include "game/ui/ScreenLayoutController.h"
 #include "game/ui/SettingsUIController.h"
 #include "game/world/ShopScreenBuilder.h"
+#include "game/world/UiColors.h"
 #include "game/world/Widgets.h"
 
 #include <string>
@@ -22,27 +23,29 @@ namespace {
 
 using widgets::Placement;
 
-constexpr engine::Vector2 PanelSize{940.0f, 1380.0f};
+constexpr int Rows = 7;
 constexpr float RowHeight = 140.0f;
-const engine::Color LabelColor(0.85f, 0.93f, 1.0f, 1.0f);
-const engine::Color TrackColor(0.0f, 0.0f, 0.0f, 0.45f);
+constexpr float RowGap = 14.0f;
+constexpr engine::Vector2 PanelSize{940.0f, ScreenContentTop + Rows * RowHeight + ScreenContentBottom};
 const engine::Color FillColor(0.3f, 0.85f, 1.0f, 1.0f);
-const engine::Color SwitchColor(0.12f, 0.5f, 0.78f, 1.0f);
 
-// The row `index` of the panel's content: its name on the left, its control's place on the right.
+// The row `index` of the panel's content, on a strip of its own: its name on the left, its
+// control's place on the right.
 engine::RectTransform& Row(engine::Scene& scene, engine::RectTransform& panel, int index, const std::string& name) {
     const float top = -ScreenContentTop - RowHeight * static_cast<float>(index);
-    engine::RectTransform& row = widgets::Rect(scene, &panel.transform(), name + " row",
-                                               {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, top}, {-60.0f, RowHeight}});
-    widgets::Label(scene, &row.transform(), "Name", Placement::At({0.0f, 0.5f}, {10.0f, 0.0f}, {360.0f, 80.0f}), name,
-                   44.0f, LabelColor, engine::TextAlignment::Left);
-    return row;
+    engine::Image& strip = widgets::Picture(
+        scene, &panel.transform(), name + " row",
+        {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, top}, {-60.0f, RowHeight - RowGap}}, colors::Row, "panel");
+    widgets::Label(scene, &strip.transform(), "Name", Placement::At({0.0f, 0.5f}, {30.0f, 0.0f}, {330.0f, 80.0f}), name,
+                   44.0f, colors::Note, engine::TextAlignment::Left);
+    return *strip.gameObject().GetComponent<engine::RectTransform>();
 }
 
 // A slider from `low` to `high` in the row's right part, with its value written beside it.
 engine::Slider& AddSlider(engine::Scene& scene, engine::RectTransform& row, float low, float high, engine::Text*& value) {
     engine::Image& track = widgets::Picture(scene, &row.transform(), "Track",
-                                            Placement::At({1.0f, 0.5f}, {-170.0f, 0.0f}, {310.0f, 28.0f}), TrackColor, "bar");
+                                            Placement::At({1.0f, 0.5f}, {-200.0f, 0.0f}, {260.0f, 28.0f}), colors::Track,
+                                            "bar");
     track.raycastTarget = true;
     engine::Image& fill = widgets::Picture(scene, &track.transform(), "Fill", Placement::Fill(), FillColor, "bar");
     engine::Image& knob = widgets::Picture(scene, &track.transform(), "Knob",
@@ -53,7 +56,7 @@ engine::Slider& AddSlider(engine::Scene& scene, engine::RectTransform& row, floa
     slider.maxValue = high;
     slider.fillRect = fill.gameObject().GetComponent<engine::RectTransform>();
     slider.handleRect = knob.gameObject().GetComponent<engine::RectTransform>();
-    value = &widgets::Label(scene, &row.transform(), "Value", Placement::At({1.0f, 0.5f}, {0.0f, 0.0f}, {120.0f, 70.0f}),
+    value = &widgets::Label(scene, &row.transform(), "Value", Placement::At({1.0f, 0.5f}, {-24.0f, 0.0f}, {120.0f, 70.0f}),
                             "", 38.0f, engine::Color::White(), engine::TextAlignment::Right);
     return slider;
 }
@@ -61,7 +64,8 @@ engine::Slider& AddSlider(engine::Scene& scene, engine::RectTransform& row, floa
 // A button in the row's right part whose label says the setting's state.
 engine::Button& AddSwitch(engine::Scene& scene, engine::RectTransform& row, engine::Text*& label) {
     const widgets::ButtonParts parts = widgets::PressButton(
-        scene, &row.transform(), "Switch", Placement::At({1.0f, 0.5f}, {0.0f, 0.0f}, {430.0f, 100.0f}), SwitchColor, "", 40.0f);
+        scene, &row.transform(), "Switch", Placement::At({1.0f, 0.5f}, {-20.0f, 0.0f}, {410.0f, 96.0f}), colors::Action, "",
+        40.0f);
     label = parts.label;
     return *parts.button;
 }
@@ -69,7 +73,7 @@ engine::Button& AddSwitch(engine::Scene& scene, engine::RectTransform& row, engi
 engine::Button& BuildGearButton(engine::Scene& scene, engine::Canvas& canvas, World& world) {
     engine::Image& gear = widgets::Picture(scene, &canvas.transform(), "Settings button",
                                            Placement::At({1.0f, 1.0f}, {-20.0f, -220.0f}, {110.0f, 110.0f}),
-                                           engine::Color(0.1f, 0.45f, 0.75f, 1.0f), "circle");
+                                           colors::Action, "circle");
     gear.raycastTarget = true;
     widgets::Picture(scene, &gear.transform(), "Gear", Placement::At({0.5f, 0.5f}, {0.0f, 0.0f}, {76.0f, 76.0f}),
                      engine::Color::White(), "icon_settings");

@@ -3,9 +3,11 @@
 #include "game/enums/ModifiersEnum.h"
 #include "game/ui/HealthBarCurrencyTexts.h"
 #include "game/world/ContentRecords.h"
+#include "game/world/ShopScreenBuilder.h"
 #include "game/world/Widgets.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -22,10 +24,12 @@ namespace game {
 class BaseShopItemModel;
 class IncomeRateTracker;
 
-/// The widgets of one shop item: a row with the description and level on the left and the buy
-/// button, showing the price, on the right; the block panel covers the row while it is blocked.
+/// The widgets of one shop item: a row with the upgrade's symbol and under it or beside it the
+/// description and level, and the buy button showing the price; while the item is blocked its
+/// block panel dims the row and locks the symbol, the price staying readable on the grey button.
 struct ShopItemParts {
     engine::GameObject* root = nullptr; ///< the row; the item component goes here
+    engine::Image* symbol = nullptr;
     engine::Text* descriptionText = nullptr;
     engine::Text* levelText = nullptr;
     engine::Text* costText = nullptr;
@@ -55,19 +59,22 @@ struct ShopItemStyle {
     float levelFont = 32.0f;
     float priceFont = 44.0f;
     bool narrow = false; ///< the description spans the item, the level and the button share the bottom
+    float symbolSize = 124.0f;
 };
 /// A wide row of a one-column list.
 inline constexpr ShopItemStyle RowStyle{};
 /// A wide row of a long list, a little lower.
-inline constexpr ShopItemStyle CompactRowStyle{172.0f, 260.0f, 108.0f, 36.0f, 30.0f, 42.0f, false};
+inline constexpr ShopItemStyle CompactRowStyle{172.0f, 260.0f, 108.0f, 36.0f, 30.0f, 42.0f, false, 112.0f};
 /// A cell of a two-column grid.
-inline constexpr ShopItemStyle CellStyle{150.0f, 190.0f, 76.0f, 30.0f, 28.0f, 34.0f, true};
+inline constexpr ShopItemStyle CellStyle{150.0f, 190.0f, 76.0f, 30.0f, 28.0f, 34.0f, true, 72.0f};
 
-/// An item of `placement` under `parent`, laid out by `style`; `priceSprite` is the icon beside the
-/// price. With `extraPriceSlots` above 0 it also gets that many currency slots for extra prices.
+/// An item of `placement` under `parent`, laid out by `style`; `symbol` is the picture of what it
+/// sells (see art::UpgradeIcon), `priceSprite` the icon beside the price. With `extraPriceSlots`
+/// above 0 it also gets that many currency slots for extra prices.
 ShopItemParts BuildShopItemWidgets(engine::Scene& scene, engine::Transform& parent, const std::string& name,
-                                   const widgets::Placement& placement, const std::string& priceSprite,
-                                   const ShopItemStyle& style = RowStyle, int extraPriceSlots = 0);
+                                   const widgets::Placement& placement, std::string_view symbol,
+                                   const std::string& priceSprite, const ShopItemStyle& style = RowStyle,
+                                   int extraPriceSlots = 0);
 
 /// Hands the widgets to `item`, which sells `type` under the name `description`; `income` (may be
 /// null) gives the estimate of a blocked item.
@@ -79,5 +86,22 @@ void WireShopItem(BaseShopItemModel& item, const ShopItemParts& parts, Modifiers
 widgets::Placement ShopGridPlace(int index, int columns, float top, float width, const ShopItemStyle& style);
 /// The height a grid of `count` items in `columns` takes.
 float ShopGridHeight(int count, int columns, const ShopItemStyle& style);
+
+/// How a screen's items lie in a grid: `columns` across on a screen taller than wide, `wideColumns`
+/// on a wide one, from `top` below the panel's top, with `below` more units under the grid.
+struct ShopGrid {
+    float top = 0.0f;
+    float itemWidth = 0.0f;
+    ShopItemStyle style = RowStyle;
+    int columns = 1;
+    int wideColumns = 1;
+    float panelWidth = 0.0f; ///< the panel's width on a tall screen; a wide one keeps its side margins
+    float below = 0.0f;
+};
+/// The panel's size for `count` items in `columns` of `grid`.
+engine::Vector2 ShopPanelSize(const ShopGrid& grid, int count, int columns);
+/// Registers `items` (in order) and the panel with the screen's layout, so that each shape of
+/// screen gets its own grid and the panel the size that holds it.
+void LayOutShopGrid(const ShopScreen& screen, const std::vector<engine::GameObject*>& items, const ShopGrid& grid);
 
 } // namespace game

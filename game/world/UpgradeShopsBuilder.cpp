@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "game/art/UpgradeIcons.h"
 #include "game/ui/BoatsShopUIController.h"
 #include "game/ui/MainShopUIController.h"
 #include "game/ui/ShopItemModel.h"
@@ -15,8 +16,6 @@
 
 namespace game {
 namespace {
-
-using widgets::Placement;
 
 constexpr float PanelWidth = 1000.0f;
 constexpr float RowWidth = 940.0f;
@@ -34,29 +33,28 @@ constexpr ShopItemEntry BoatsShopItems[] = {
     {ModifiersEnum::Catchers_Catching_Speed, "Catcher speed"},
 };
 
-// Long lists get lower rows, so the whole shop fits a phone's screen.
-const ShopItemStyle& StyleFor(size_t rows) {
-    return rows > 6 ? CompactRowStyle : RowStyle;
-}
-
-float PanelHeight(size_t rows) {
-    return ScreenContentTop + ScreenContentBottom + ShopGridHeight(static_cast<int>(rows), 1, StyleFor(rows));
+// Long lists get lower rows, so the whole shop fits a phone's screen, and two columns on a wide
+// screen, so that its rows stay readable there.
+ShopGrid GridFor(size_t rows) {
+    return {ScreenContentTop, RowWidth, rows > 6 ? CompactRowStyle : RowStyle, 1, rows > 4 ? 2 : 1, PanelWidth,
+            ScreenContentBottom};
 }
 
 template <class Item>
-std::vector<BaseShopItemModel*> BuildItems(engine::Scene& scene, engine::RectTransform& panel,
-                                           const GameContent& content, std::span<const ShopItemEntry> entries,
-                                           const IncomeRateTracker* income) {
+std::vector<BaseShopItemModel*> BuildItems(engine::Scene& scene, const ShopScreen& screen, const GameContent& content,
+                                           std::span<const ShopItemEntry> entries, const IncomeRateTracker* income) {
     std::vector<BaseShopItemModel*> items;
+    std::vector<engine::GameObject*> rows;
+    const ShopGrid grid = GridFor(entries.size());
     const std::string soft = CurrencySprite(content, CurrencyEnum::Soft);
     std::vector<const CurrencySO*> icons;
     for (const CurrencySO& icon : content.currencies) icons.push_back(&icon);
     for (size_t i = 0; i < entries.size(); ++i) {
         constexpr bool withExtras = std::is_same_v<Item, ShopItemModel>;
-        ShopItemParts parts =
-            BuildShopItemWidgets(scene, panel.transform(), entries[i].description,
-                                 ShopGridPlace(static_cast<int>(i), 1, ScreenContentTop, RowWidth, StyleFor(entries.size())),
-                                 soft, StyleFor(entries.size()), withExtras ? ExtraPriceSlots : 0);
+        ShopItemParts parts = BuildShopItemWidgets(
+            scene, screen.panel->transform(), entries[i].description,
+            ShopGridPlace(static_cast<int>(i), grid.columns, grid.top, grid.itemWidth, grid.style),
+            art::UpgradeIcon(entries[i].type), soft, grid.style, withExtras ? ExtraPriceSlots : 0);
         auto& item = parts.root->AddComponent<Item>();
         WireShopItem(item, parts, entries[i].type, entries[i].description, income);
         if constexpr (withExtras) {
@@ -65,28 +63,34 @@ std::vector<BaseShopItemModel*> BuildItems(engine::Scene& scene, engine::RectTra
             item.SetCurrencySO(icons);
         }
         items.push_back(&item);
+        rows.push_back(parts.root);
     }
+    LayOutShopGrid(screen, rows, grid);
     return items;
+}
+
+// A screen as tall as its list of `rows` asks on a tall screen.
+ShopScreen BuildListScreen(engine::Scene& scene, const std::string& name, const std::string& title, size_t rows) {
+    const ShopGrid grid = GridFor(rows);
+    return BuildShopScreen(scene, name, title, ShopPanelSize(grid, static_cast<int>(rows), grid.columns));
 }
 
 } // namespace
 
 void BuildUpgradeShops(engine::Scene& scene, const GameContent& content, World& world) {
-    const ShopScreen main =
-        BuildShopScreen(scene, "Upgrades shop", "Upgrades", {PanelWidth, PanelHeight(std::size(MainShopItems))});
+    const ShopScreen main = BuildListScreen(scene, "Upgrades shop", "Upgrades", std::size(MainShopItems));
     auto& mainShop = main.panel->gameObject().AddComponent<MainShopUIController>();
     mainShop.SetCanvas(main.canvas);
     mainShop.SetCloseButtons(main.close, main.close2);
     mainShop.SetMainUIController(world.spending.mainUI);
-    mainShop.SetShopModels(BuildItems<ShopItemModel>(scene, *main.panel, content, MainShopItems, world.spending.income));
+    mainShop.SetShopModels(BuildItems<ShopItemModel>(scene, main, content, MainShopItems, world.spending.income));
     world.spending.mainShop = &mainShop;
 
-    const ShopScreen boats =
-        BuildShopScreen(scene, "Boats shop", "Catcher boats", {PanelWidth, PanelHeight(std::size(BoatsShopItems))});
+    const ShopScreen boats = BuildListScreen(scene, "Boats shop", "Catcher boats", std::size(BoatsShopItems));
     auto& boatsShop = boats.panel->gameObject().AddComponent<BoatsShopUIController>();
     boatsShop.SetCanvas(boats.canvas);
     boatsShop.SetCloseButtons(boats.close, boats.close2);
-    boatsShop.SetShopModels(BuildItems<BaseShopItemModel>(scene, *boats.panel, content, BoatsShopItems, world.spending.income));
+    boatsShop.SetShopModels(BuildItems<BaseShopItemModel>(scene, boats, content, BoatsShopItems, world.spending.income));
     world.spending.boatsShop = &boatsShop;
 }
 

@@ -56,6 +56,9 @@ ButtonParts PressButton(engine::Scene& scene, engine::Transform* parent, const s
                         const Placement& placement, engine::Color color, const std::string& label, float fontSize) {
     engine::Image& face = Picture(scene, parent, name, placement, color, "button");
     face.raycastTarget = true;
+    // A lighter upper half: every button of the game reads as one raised face, whatever its colour.
+    Picture(scene, &face.transform(), "Gloss", {{0.0f, 0.55f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -4.0f}, {-16.0f, -8.0f}},
+            engine::Color(1.0f, 1.0f, 1.0f, 0.12f), "button");
     engine::Text& text =
         Label(scene, &face.transform(), "Label", Placement::Fill(), label, fontSize, engine::Color::White());
     return {&face.gameObject().AddComponent<engine::Button>(), &face, &text};

@@ -9,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/animations/OcclusionFade.h"
 #include "game/art/MeshCatalogue.h"
 #include "game/enums/ModifiersEnum.h"
@@ -20,6 +22,7 @@
 #include "game/ui/TopCurrencyUIController.h"
 #include "game/utils/CurrencyConverter.h"
 #include "game/world/MomentPlayer.h"
+#include "game/world/ScreenOpener.h"
 #include "tests/e2e/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +160,42 @@ TEST_F(Look, NothingCoversTheSubmarineOnATallOrAWideScreenAndTheStickGoesToItsHa
             const engine::Vector2 stick = world.joystick->CentreOnScreen();
             EXPECT_EQ(stick.x < 0.5f * static_cast<float>(screen.width), screen.stickOnTheLeft);
             EXPECT_LT(stick.y, 0.5f * static_cast<float>(screen.height)) << "low on the screen";
+        }
+    }
+}
+
+TEST_F(Look, EveryScreenFitsTheWindowWithItsWordsReadable) {
+    // Lines drawn lower than this many pixels are hard to read on any of these windows.
+    constexpr float SmallestLinePixels = 12.0f;
+    const struct {
+        int width, height;
+    } windows[] = {{540, 960}, {1080, 1920}, {1280, 720}};
+    for (const auto& window : windows) {
+        scene.screen = {window.width, window.height};
+        for (const char* name : {"shop", "boats", "black-market", "farm", "exchange", "settings"}) {
+            SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " " + name);
+            ASSERT_TRUE(game::OpenScreen(world, name));
+            Play(2 * Frame);
+            engine::UISystem& ui = engine::UISystem::Of(scene);
+            const engine::Canvas* screen = ui.TopModalCanvas();
+            ASSERT_NE(screen, nullptr);
+            std::vector<engine::UIDrawItem> items;
+            ui.CollectDrawList(items);
+            int words = 0;
+            for (const engine::UIDrawItem& item : items) {
+                if (item.canvas != screen) continue;
+                EXPECT_GE(item.bounds.xMin(), -1.0f);
+                EXPECT_LE(item.bounds.xMax(), static_cast<float>(window.width) + 1.0f);
+                EXPECT_GE(item.bounds.yMin(), -1.0f);
+                EXPECT_LE(item.bounds.yMax(), static_cast<float>(window.height) + 1.0f);
+                if (item.kind != engine::UIDrawItem::Kind::Text || item.text->text.empty()) continue;
+                ++words;
+                EXPECT_GE(item.text->fontSize * item.unitsToPixels, SmallestLinePixels) << item.text->text;
+            }
+            EXPECT_GT(words, 3);
+            ASSERT_NE(screen->cancelButton.Get(), nullptr);
+            ASSERT_TRUE(screen->cancelButton->Click());
+            Play(Frame);
         }
     }
 }

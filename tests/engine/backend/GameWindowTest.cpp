@@ -117,6 +117,27 @@ TEST_F(GameWindowTest, RendersWorldImageAndTextWhereTheyAre) {
     EXPECT_EQ(Count(pixels, 0, 40, Width, Height, IsWhitish), 0);
 }
 
+TEST_F(GameWindowTest, ATextThatFitsItsRectangleShrinksInsteadOfPassingItsEdges) {
+    // The text's rectangle: x 20..100, y 2..26 from the top.
+    text->gameObject().GetComponent<engine::RectTransform>()->Set({0, 1}, {0, 1}, {0, 1}, {20, -2}, {80, 24});
+    text->text = "<b>HAUL 88 HAUL</b>";
+    const struct {
+        bool wrap;
+        bool shrink;
+        bool passes; ///< glyphs outside the rectangle
+    } cases[] = {{false, false, true}, {false, true, false}, {true, false, true}, {true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.wrap ? "wrapped" : "one line") + (c.shrink ? ", shrinking" : ""));
+        text->wordWrapping = c.wrap;
+        text->shrinkToFit = c.shrink;
+        engine::PixelBuffer pixels = Render();
+        const int inside = Count(pixels, 20, 2, 100, 26, IsWhitish);
+        const int all = Count(pixels, 0, 0, Width, Height, IsWhitish);
+        EXPECT_GT(inside, 20);
+        EXPECT_EQ(all > inside + 3, c.passes) << inside << " of " << all << " inside";
+    }
+}
+
 TEST_F(GameWindowTest, HiddenMeshesAndCanvasesAreNotDrawn) {
     box->SetEnabled(false);
     canvas->SetEnabled(false);

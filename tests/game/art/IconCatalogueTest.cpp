@@ -1,5 +1,6 @@
 #include "game/art/IconCatalogue.h"
 
+#include "game/art/UpgradeIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,19 @@ TEST(IconCatalogue, EachCurrencyIconLooksDifferent) {
         std::vector<float> palette;
         for (const auto& piece : library.Find(name)->pieces) palette.insert(palette.end(), {piece.color.r, piece.color.g, piece.color.b});
         EXPECT_TRUE(palettes.insert(palette).second) << name << " looks like another icon";
+    }
+}
+
+TEST(IconCatalogue, EveryUpgradeAShopSellsHasItsSymbol) {
+    for (const auto& entry : game::EnumNames<game::ModifiersEnum>::Entries) {
+        SCOPED_TRACE(entry.name);
+        const std::string_view icon = game::art::UpgradeIcon(entry.value);
+        // Group catching is in no shop; Empty is no upgrade.
+        if (entry.value == game::ModifiersEnum::Group_Catching || entry.value == game::ModifiersEnum::Empty) {
+            EXPECT_TRUE(icon.empty());
+            continue;
+        }
+        EXPECT_TRUE(game::art::HasSprite(icon)) << "\"" << icon << "\"";
     }
 }
 
