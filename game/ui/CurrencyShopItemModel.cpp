@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/managers/StatsManager.h"
 #include "game/utils/CurrencyConverter.h"
@@ -56,7 +57,15 @@ void CurrencyShopItemModel::OnCurrencyUpdated(const PlayerStatsData& data) {
         SetupBonusDescriptionText(_rewardType, data);
     } else {
         engine::Log::Error("No such type");
+        return;
     }
+    TintButton(data);
+}
+
+void CurrencyShopItemModel::TintButton(const PlayerStatsData& data) {
+    if (_buttonFace == nullptr) return;
+    const bool payable = !IsComplete() && data.CurrencyAmount(CurrencyEnum::Hard) >= PriceCount;
+    _buttonFace->color = payable ? _payableColor : _blockedColor;
 }
 
 void CurrencyShopItemModel::SetupBonusDescriptionText(OpenTypeEnum type, const PlayerStatsData& data) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/ui/Color.h"
 #include "game/data/PlayerStatsData.h"
 #include "game/enums/ModifiersEnum.h"
 #include "game/enums/OpenTypeEnum.h"
@@ -11,6 +12,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 } // namespace engine
 
@@ -33,6 +35,13 @@ public:
         _priceText = price;
         _descritionText = description;
         _levelText = level;
+    }
+    /// The button's face, drawn in `payable` while the balance covers the price and in `blocked`
+    /// otherwise (and once a bonus is complete).
+    void SetButtonLook(engine::Image* face, engine::Color payable, engine::Color blocked) {
+        _buttonFace = face;
+        _payableColor = payable;
+        _blockedColor = blocked;
     }
     /// A bonus's display name.
     void SetDescription(std::string description) { _description = std::move(description); }
@@ -62,6 +71,8 @@ public:
 
 private:
     void SetupBonusDescriptionText(OpenTypeEnum type, const PlayerStatsData& data);
+    /// The button's colour for the balance in `data`.
+    void TintButton(const PlayerStatsData& data);
     /// "x" before a price in Hard.
     std::string PricePrefix() const { return _priceType == OpenTypeEnum::Hard ? "x" : ""; }
 
@@ -69,6 +80,9 @@ private:
     engine::Text* _priceText = nullptr;
     engine::Text* _descritionText = nullptr;
     engine::Text* _levelText = nullptr;
+    engine::Image* _buttonFace = nullptr;
+    engine::Color _payableColor = engine::Color::White();
+    engine::Color _blockedColor = engine::Color::White();
     std::string _description;
     OpenTypeEnum _priceType = OpenTypeEnum::Hard;
     OpenTypeEnum _rewardType = OpenTypeEnum::None;

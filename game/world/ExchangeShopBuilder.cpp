@@ -20,7 +20,7 @@ using widgets::Placement;
 constexpr float PanelWidth = 1000.0f;
 constexpr float CellWidth = 300.0f;
 constexpr int Columns = 3;
-constexpr ShopItemStyle OfferStyle{270.0f, 240.0f, 84.0f, 32.0f, 28.0f, 38.0f, true};
+constexpr ShopItemStyle OfferStyle{290.0f, 240.0f, 84.0f, 32.0f, 28.0f, 38.0f, true};
 const engine::Color ButtonColor(0.55f, 0.3f, 0.75f, 1.0f);
 
 struct OfferEntry {
@@ -74,6 +74,7 @@ CurrencyShopItemModel& BuildOffer(engine::Scene& scene, engine::Transform& panel
     auto& offer = cell.gameObject().AddComponent<CurrencyShopItemModel>();
     offer.SetMainButton(buy.button);
     offer.SetTexts(buy.label, &description, &level);
+    offer.SetButtonLook(buy.face, ButtonColor, colors::Blocked);
     offer.SetDescription(entry.description);
     offer.SetOffer(OpenTypeEnum::Hard, entry.reward, entry.bonus);
     return offer;

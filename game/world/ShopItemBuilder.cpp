@@ -140,11 +140,13 @@ ShopItemParts BuildShopItemWidgets(engine::Scene& scene, engine::Transform& pare
     parts.costText = buy.label;
     parts.purchaseButton = buy.button;
     parts.buttonImage = buy.face;
-    // Under the button (a little above the middle) in a row; in a narrow item over its level, on the left.
+    // Under the button in a row; in a narrow item under its description, clear of the symbol and its lock.
     const float estimateFont = style.levelFont * 0.9f;
+    const float estimateHeight = estimateFont * 1.3f;
     const Placement estimate =
-        style.narrow ? Placement{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {Margin * 0.5f, 14.0f + levelHeight}, {levelWidth, estimateFont * 1.3f}}
-                     : Placement{{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-Margin, 2.0f}, {style.buttonWidth, estimateFont * 1.3f}};
+        style.narrow ? Placement{{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {textLeft, -10.0f - descriptionHeight},
+                                 {width - textLeft - Margin * 0.5f, estimateHeight}}
+                     : Placement{{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-Margin, 2.0f}, {style.buttonWidth, estimateHeight}};
     parts.estimateText =
         &OneLine(widgets::Label(scene, &row.transform(), "Estimate", estimate, "", estimateFont, colors::Title,
                                 style.narrow ? engine::TextAlignment::Left : engine::TextAlignment::Center));

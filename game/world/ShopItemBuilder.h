@@ -58,7 +58,7 @@ struct ShopItemStyle {
     float descriptionFont = 38.0f;
     float levelFont = 32.0f;
     float priceFont = 44.0f;
-    bool narrow = false; ///< the description spans the item, the level and the button share the bottom
+    bool narrow = false; ///< the description and the estimate span the item beside the symbol; the level and the button share the bottom
     float symbolSize = 124.0f;
 };
 /// A wide row of a one-column list.
@@ -66,7 +66,7 @@ inline constexpr ShopItemStyle RowStyle{};
 /// A wide row of a long list, a little lower.
 inline constexpr ShopItemStyle CompactRowStyle{172.0f, 260.0f, 108.0f, 36.0f, 30.0f, 42.0f, false, 112.0f};
 /// A cell of a two-column grid.
-inline constexpr ShopItemStyle CellStyle{150.0f, 190.0f, 76.0f, 30.0f, 28.0f, 34.0f, true, 72.0f};
+inline constexpr ShopItemStyle CellStyle{176.0f, 190.0f, 76.0f, 30.0f, 28.0f, 34.0f, true, 72.0f};
 
 /// An item of `placement` under `parent`, laid out by `style`; `symbol` is the picture of what it
 /// sells (see art::UpgradeIcon), `priceSprite` the icon beside the price. With `extraPriceSlots`

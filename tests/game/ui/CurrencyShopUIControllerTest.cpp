@@ -13,13 +13,17 @@ using game::CurrencyEnum;
 using game::ModifiersEnum;
 using game::OpenTypeEnum;
 
-/// An offer's button and texts.
+/// An offer's button, its face and texts.
 struct OfferWidgets {
     engine::Button* button = nullptr;
+    engine::Image* face = nullptr;
     engine::Text* price = nullptr;
     engine::Text* description = nullptr;
     engine::Text* level = nullptr;
 };
+
+const engine::Color Payable(0.5f, 0.3f, 0.7f, 1.0f);
+const engine::Color Blocked(0.4f, 0.4f, 0.4f, 1.0f);
 
 /// The exchange shop with a Soft offer, a Secondary offer and the experience bonus, opened by
 /// nothing (the tests press the offers directly), on a record whose saved bonus level is given.
@@ -47,12 +51,14 @@ struct ExchangeRig : gametest::ShopFixture {
                                        ModifiersEnum bonusType = ModifiersEnum::Empty) {
         engine::GameObject& root = scene.CreateGameObject("offer", &canvas.transform());
         widgets.button = &Widget<engine::Button>(root, "button");
+        widgets.face = &widgets.button->gameObject().AddComponent<engine::Image>();
         widgets.price = &Widget<engine::Text>(root, "price");
         widgets.description = &Widget<engine::Text>(root, "description");
         widgets.level = &Widget<engine::Text>(root, "level");
         auto& offer = root.AddComponent<game::CurrencyShopItemModel>();
         offer.SetMainButton(widgets.button);
         offer.SetTexts(widgets.price, widgets.description, widgets.level);
+        offer.SetButtonLook(widgets.face, Payable, Blocked);
         offer.SetDescription("Exp");
         offer.SetOffer(OpenTypeEnum::Hard, reward, bonusType);
         return offer;
@@ -120,3 +126,19 @@ TEST(CurrencyShopUIController, AnOfferOfNoKnownKindIsReported) {
 }
 
 } // namespace
+
+TEST(CurrencyShopUIController, AnOfferShowsGreyUntilTheBalanceCoversItsPriceAndOnceItsBonusIsComplete) {
+    ExchangeRig rig;
+    EXPECT_EQ(rig.soft.face->color, Blocked);
+    EXPECT_EQ(rig.bonus.face->color, Blocked);
+    rig.Give(CurrencyEnum::Hard, static_cast<int32_t>(rig.softOffer.PriceCount));
+    EXPECT_EQ(rig.soft.face->color, Payable) << "the exact price is enough";
+    EXPECT_EQ(rig.bonus.face->color, Blocked) << "the bonus costs more";
+    ASSERT_TRUE(rig.soft.button->Click());
+    EXPECT_EQ(rig.soft.face->color, Blocked) << "spent";
+
+    ExchangeRig full(11);
+    full.Give(CurrencyEnum::Hard, 1000);
+    EXPECT_EQ(full.soft.face->color, Payable);
+    EXPECT_EQ(full.bonus.face->color, Blocked);
+}
