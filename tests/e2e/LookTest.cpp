@@ -164,12 +164,50 @@ TEST_F(Look, NothingCoversTheSubmarineOnATallOrAWideScreenAndTheStickGoesToItsHa
     }
 }
 
-TEST_F(Look, EveryScreenFitsTheWindowWithItsWordsReadable) {
+// Where a one-line text's words are drawn, about: a line of its height in the middle of its
+// rectangle, as wide as its letters at about half the height each (an upper bound for the
+// game's font), never past the rectangle's sides (it shrinks there), from the side it keeps to.
+engine::Rect DrawnLine(const engine::UIDrawItem& item) {
+    const engine::Rect& box = item.bounds;
+    const float height = std::min(item.text->fontSize * item.unitsToPixels, box.height);
+    size_t letters = 0;
+    bool inTag = false;
+    for (const char c : item.text->text) {
+        if (c == '<') inTag = true;
+        if (!inTag) ++letters;
+        if (c == '>') inTag = false;
+    }
+    const float width = std::min(0.55f * height * static_cast<float>(letters), box.width);
+    float left = box.center().x - 0.5f * width;
+    if (item.text->alignment == engine::TextAlignment::Left) left = box.xMin();
+    if (item.text->alignment == engine::TextAlignment::Right) left = box.xMax() - width;
+    return {left, box.center().y - 0.5f * height, width, height};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+// True for a picture (a symbol, an icon, a boat), false for the plain shapes words lie on.
+bool IsPicture(const engine::UIDrawItem& item) {
+    if (item.kind != engine::UIDrawItem::Kind::Image) return false;
+    const std::string& sprite = item.image->sprite;
+    return !sprite.empty() && sprite != "panel" && sprite != "button" && sprite != "bar" && sprite != "circle";
+}
+
+TEST_F(Look, EveryScreenFitsTheWindowWithItsWordsReadableAndClearOfEachOtherAndOfPictures) {
     // Lines drawn lower than this many pixels are hard to read on any of these windows.
     constexpr float SmallestLinePixels = 12.0f;
     const struct {
         int width, height;
     } windows[] = {{540, 960}, {1080, 1920}, {1280, 720}};
+    // A little income of every currency, spent again, so that every item is blocked and shows how
+    // long it takes.
+    for (int pay = 0; pay < 2; ++pay) {
+        for (const auto& currency : game::EnumNames<CurrencyEnum>::Entries) world.stats->AddCurrency({{currency.value, 1}});
+        Play(1.0f);
+    }
+    for (const auto& currency : game::EnumNames<CurrencyEnum>::Entries) world.stats->RemoveCurrency({{currency.value, 2}});
     for (const auto& window : windows) {
         scene.screen = {window.width, window.height};
         for (const char* name : {"shop", "boats", "black-market", "farm", "exchange", "settings"}) {
@@ -193,6 +231,23 @@ TEST_F(Look, EveryScreenFitsTheWindowWithItsWordsReadable) {
                 EXPECT_GE(item.text->fontSize * item.unitsToPixels, SmallestLinePixels) << item.text->text;
             }
             EXPECT_GT(words, 3);
+            // No words over other words or over a picture.
+            for (size_t a = 0; a < items.size(); ++a) {
+                const engine::UIDrawItem& line = items[a];
+                if (line.canvas != screen || line.kind != engine::UIDrawItem::Kind::Text || line.text->text.empty())
+                    continue;
+                for (size_t b = 0; b < items.size(); ++b) {
+                    const engine::UIDrawItem& other = items[b];
+                    if (b == a || other.canvas != screen) continue;
+                    if (IsPicture(other)) {
+                        EXPECT_FALSE(Overlap(DrawnLine(line), other.bounds))
+                            << "\"" << line.text->text << "\" over " << other.image->sprite;
+                    } else if (b > a && other.kind == engine::UIDrawItem::Kind::Text && !other.text->text.empty()) {
+                        EXPECT_FALSE(Overlap(DrawnLine(line), DrawnLine(other)))
+                            << "\"" << line.text->text << "\" and \"" << other.text->text << "\"";
+                    }
+                }
+            }
             ASSERT_NE(screen->cancelButton.Get(), nullptr);
             ASSERT_TRUE(screen->cancelButton->Click());
             Play(Frame);
