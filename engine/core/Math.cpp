@@ -105,8 +105,4 @@ float Distance(Vector3 a, Vector3 b) {
     return glm::length(a - b);
 }
 
-bool IsFinite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 // The engine's math vocabulary: glm types under the names the game uses.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -54,6 +56,9 @@ float Angle(Quaternion a, Quaternion b);
 Vector3 Normalized(Vector3 v);
 float Distance(Vector3 a, Vector3 b);
 /// True when no component is NaN or infinite.
-bool IsFinite(Vector3 v);
+/// True when every component is finite.
+inline bool IsFinite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 } // namespace engine

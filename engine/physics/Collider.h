@@ -29,6 +29,13 @@ public:
     Rigidbody* attachedRigidbody() const;
     /// The shape in world units, from the transform as it is now.
     virtual WorldShape ComputeWorldShape() const = 0;
+    /// For a sphere, its world centre and radius (the shape ComputeWorldShape gives, without building it) and
+    /// true; false for other shapes.
+    virtual bool ComputeWorldSphere(Vector3& worldCenter, float& worldRadius) const {
+        (void)worldCenter;
+        (void)worldRadius;
+        return false;
+    }
     /// The axis-aligned box around the shape in world units, from the transform as it is now.
     Bounds WorldBounds() const { return ComputeWorldShape().ComputeBounds(); }
     /// Id given when the collider is first set up, increasing in set-up order within its scene; 0 before.

@@ -19,9 +19,12 @@ constexpr float CoordinateLimit = 1e9f;
 int32_t DenseCellPairs::Coordinate(float value) const {
     // Cells are offset by half a cell, so shapes centred on round numbers (the plane y = 0) sit in one cell.
     // Written so that a NaN lands on the lowest cell instead of reaching the integer conversion.
-    const float cell = std::floor(value * _inverseCell + 0.5f);
-    if (cell > CoordinateLimit) return static_cast<int32_t>(CoordinateLimit);
-    return static_cast<int32_t>(cell >= -CoordinateLimit ? cell : -CoordinateLimit);
+    const float scaled = value * _inverseCell + 0.5f;
+    if (scaled > CoordinateLimit) return static_cast<int32_t>(CoordinateLimit);
+    if (!(scaled >= -CoordinateLimit)) return static_cast<int32_t>(-CoordinateLimit);
+    // The floor by truncation, without a call: this runs six times for every box of every step.
+    const auto truncated = static_cast<int32_t>(scaled);
+    return static_cast<float>(truncated) > scaled ? truncated - 1 : truncated;
 }
 
 DenseCellPairs::Span DenseCellPairs::SpanOf(const Bounds& bounds) const {
@@ -108,36 +111,61 @@ void DenseCellPairs::Sort(const Box* boxes, uint32_t count, const Span* spans, s
 bool DenseCellPairs::Find(const Box* a, uint32_t countA, const Box* b, uint32_t countB,
                           std::vector<BroadPhase::Pair>& out) {
     if (!Plan(a, countA, b, b != nullptr ? countB : 0)) return false;
-    Sort(a, countA, _spansA.data(), _startA, _itemsA);
-    if (b != nullptr) Sort(b, countB, _spansB.data(), _startB, _itemsB);
+    if (b == nullptr) {
+        Sort(a, countA, _spansA.data(), _startA, _itemsA);
+        FindWithin(out);
+        return true;
+    }
+    // Only the smaller set goes into the cells (it stays small enough to be read fast); each box of the
+    // larger looks into the cells it covers.
+    if (countA <= countB) {
+        Sort(a, countA, _spansA.data(), _startA, _itemsA);
+        FindAcross(b, countB, _spansB.data(), out);
+    } else {
+        Sort(b, countB, _spansB.data(), _startA, _itemsA);
+        FindAcross(a, countA, _spansA.data(), out);
+    }
+    return true;
+}
+
+void DenseCellPairs::FindWithin(std::vector<BroadPhase::Pair>& out) const {
     // Cells in the order of CellIndex: z fastest.
     uint32_t cell = 0;
     int32_t at[3];
     for (at[0] = _low[0]; at[0] < _low[0] + static_cast<int32_t>(_size[0]); ++at[0]) {
         for (at[1] = _low[1]; at[1] < _low[1] + static_cast<int32_t>(_size[1]); ++at[1]) {
             for (at[2] = _low[2]; at[2] < _low[2] + static_cast<int32_t>(_size[2]); ++at[2], ++cell) {
-                const Item* firstA = _itemsA.data() + _startA[cell];
-                const Item* endA = _itemsA.data() + _startA[cell + 1];
-                if (firstA == endA) continue;
-                if (b == nullptr) {
-                    for (const Item* i = firstA; i != endA; ++i) {
-                        for (const Item* j = i + 1; j != endA; ++j) {
-                            if (i->bounds.Intersects(j->bounds) && Owns(at, *i, *j)) out.push_back({i->id, j->id});
-                        }
-                    }
-                    continue;
-                }
-                const Item* firstB = _itemsB.data() + _startB[cell];
-                const Item* endB = _itemsB.data() + _startB[cell + 1];
-                for (const Item* i = firstA; i != endA; ++i) {
-                    for (const Item* j = firstB; j != endB; ++j) {
+                const Item* first = _itemsA.data() + _startA[cell];
+                const Item* end = _itemsA.data() + _startA[cell + 1];
+                for (const Item* i = first; i != end; ++i) {
+                    for (const Item* j = i + 1; j != end; ++j) {
                         if (i->bounds.Intersects(j->bounds) && Owns(at, *i, *j)) out.push_back({i->id, j->id});
                     }
                 }
             }
         }
     }
-    return true;
+}
+
+void DenseCellPairs::FindAcross(const Box* asking, uint32_t count, const Span* spans,
+                                std::vector<BroadPhase::Pair>& out) const {
+    for (uint32_t k = 0; k < count; ++k) {
+        const Span& span = spans[k];
+        const Item asker{asking[k].bounds, asking[k].id, {span.low[0], span.low[1], span.low[2]}};
+        int32_t at[3];
+        for (at[0] = span.low[0]; at[0] <= span.high[0]; ++at[0]) {
+            for (at[1] = span.low[1]; at[1] <= span.high[1]; ++at[1]) {
+                for (at[2] = span.low[2]; at[2] <= span.high[2]; ++at[2]) {
+                    const uint32_t cell = CellIndex(at[0], at[1], at[2]);
+                    const Item* end = _itemsA.data() + _startA[cell + 1];
+                    for (const Item* held = _itemsA.data() + _startA[cell]; held != end; ++held) {
+                        if (held->bounds.Intersects(asker.bounds) && Owns(at, *held, asker))
+                            out.push_back({held->id, asker.id});
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace engine

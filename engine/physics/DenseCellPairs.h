@@ -10,8 +10,9 @@
 namespace engine {
 
 /// Pairs of touching boxes through one uniform grid kept as a plain array over the block of cells the boxes
-/// span: every box is sorted into the cells it covers, and each cell compares what it holds. Between two sets
-/// only boxes of different sets are compared; within one set, every two. Fast where boxes are spread evenly
+/// span. Within one set, every box is sorted into the cells it covers and each cell compares what it holds;
+/// between two sets, the smaller is sorted into the cells and each box of the larger looks into the cells it
+/// covers. Fast where boxes are spread evenly
 /// over a compact region; it declines (and finds nothing) when the block would hold far more cells than there
 /// are boxes, and the caller falls back to a hashed grid. Buffers are kept between calls.
 class DenseCellPairs {
@@ -22,7 +23,8 @@ public:
     };
 
     /// Appends to `out` every box of `a` that touches a box of `b` (`b` null: every two boxes of `a`), each pair
-    /// once, as (id of a, id of b). Returns false, appending nothing, when the grid would be too sparse.
+    /// once, as (id, id) in no particular order. Returns false, appending nothing, when the grid would be too
+    /// sparse.
     bool Find(const Box* a, uint32_t countA, const Box* b, uint32_t countB, std::vector<BroadPhase::Pair>& out);
 
 private:
@@ -43,6 +45,10 @@ private:
     /// Sorts a set's boxes into the cells they cover: `start` gets the offsets (one more than there are cells).
     void Sort(const Box* boxes, uint32_t count, const Span* spans, std::vector<uint32_t>& start,
               std::vector<Item>& items);
+    /// Pairs within the set sorted into the cells.
+    void FindWithin(std::vector<BroadPhase::Pair>& out) const;
+    /// Pairs of each of `count` boxes with those sorted into the cells.
+    void FindAcross(const Box* asking, uint32_t count, const Span* spans, std::vector<BroadPhase::Pair>& out) const;
     /// True when cell (x, y, z) holds the lowest corner of the two boxes' overlap, so a pair met in several
     /// cells counts once. That cell is the higher of their lowest cells on each axis.
     static bool Owns(const int32_t cell[3], const Item& first, const Item& second) {
@@ -56,10 +62,8 @@ private:
     std::vector<float> _samples;
     std::vector<Span> _spansA;
     std::vector<Span> _spansB;
-    std::vector<uint32_t> _startA;
-    std::vector<uint32_t> _startB;
+    std::vector<uint32_t> _startA; // the sorted set's first item of each cell, and one past the last
     std::vector<Item> _itemsA;
-    std::vector<Item> _itemsB;
 };
 
 } // namespace engine

@@ -16,11 +16,6 @@ void PairFinder::Begin() {
     _classOf.clear();
 }
 
-void PairFinder::Add(uint32_t id, const Bounds& bounds, uint32_t boxClass) {
-    _added.push_back({bounds, id});
-    _classOf.push_back(static_cast<uint8_t>(boxClass < ClassCount ? boxClass : ClassCount - 1));
-}
-
 void PairFinder::FindPairs(const Meets& meets, std::vector<BroadPhase::Pair>& out) {
     // A counting sort by class keeps each class's boxes side by side, in the order they were added.
     std::array<uint32_t, ClassCount> counts{};

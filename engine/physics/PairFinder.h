@@ -29,7 +29,10 @@ public:
     /// Forgets the boxes of the last step.
     void Begin();
     /// Adds a box under the caller's `id` in class `boxClass` (below ClassCount).
-    void Add(uint32_t id, const Bounds& bounds, uint32_t boxClass);
+    void Add(uint32_t id, const Bounds& bounds, uint32_t boxClass) {
+        _added.push_back({bounds, id});
+        _classOf.push_back(static_cast<uint8_t>(boxClass < ClassCount ? boxClass : ClassCount - 1));
+    }
     /// Appends to `out` every two boxes whose classes meet and whose bounds overlap or touch, each pair once,
     /// as (id, id) in no particular order.
     void FindPairs(const Meets& meets, std::vector<BroadPhase::Pair>& out);

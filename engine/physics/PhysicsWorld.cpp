@@ -334,14 +334,29 @@ void PhysicsWorld::FindTriggerOverlaps() {
     bool anyTrigger = false;
     for (Collider* collider : _colliders) {
         if (collider == nullptr || !Participates(*collider)) continue;
-        const WorldShape shape = collider->ComputeWorldShape();
-        if (!shape.IsFinite()) continue;
+        // A sphere (most colliders) is kept whole in its entry, without building its shape; other shapes go
+        // to _liveShapes.
+        Vector3 center;
+        float radius = 0.0f;
+        uint32_t shapeIndex = NoShape;
+        Bounds bounds;
+        if (collider->ComputeWorldSphere(center, radius)) {
+            if (!IsFinite(center) || !std::isfinite(radius)) continue;
+            bounds = Bounds::FromCenterExtents(center, Vector3(radius));
+        } else {
+            const WorldShape shape = collider->ComputeWorldShape();
+            if (!shape.IsFinite()) continue;
+            center = shape.center;
+            radius = shape.radius;
+            shapeIndex = static_cast<uint32_t>(_liveShapes.size());
+            _liveShapes.push_back(shape);
+            bounds = shape.ComputeBounds();
+        }
         GameObject& object = collider->gameObject();
         const auto index = static_cast<uint32_t>(_live.size());
-        _live.push_back({collider, &object, collider->ColliderId(), collider->_generation, object.layer,
-                         collider->isTrigger});
-        _liveShapes.push_back(shape);
-        _pairFinder.Add(index, shape.ComputeBounds(), ClassOf(object.layer, collider->isTrigger));
+        _live.push_back({collider, &object, center, radius, shapeIndex, collider->ColliderId(), collider->_generation,
+                         object.layer, collider->isTrigger});
+        _pairFinder.Add(index, bounds, ClassOf(object.layer, collider->isTrigger));
         anyTrigger = anyTrigger || collider->isTrigger;
     }
 
@@ -353,7 +368,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
         for (const BroadPhase::Pair& pair : _pairs) {
             const LiveCollider* a = &_live[pair.a];
             const LiveCollider* b = &_live[pair.b];
-            if (a->object == b->object || !ShapesOverlap(_liveShapes[pair.a], _liveShapes[pair.b])) continue;
+            if (a->object == b->object || !Overlaps(*a, *b)) continue;
             if (b->id < a->id) std::swap(a, b);
             _current.push_back({PairKey(a->id, b->id), a->collider, b->collider, a->generation, b->generation});
         }
@@ -394,6 +409,19 @@ void PhysicsWorld::FindTriggerOverlaps() {
     _events.insert(_events.end(), _enters.begin(), _enters.end());
     // The new overlaps are recorded before any handler runs, so whatever the handlers do is seen next step.
     _overlaps.swap(_current);
+}
+
+bool PhysicsWorld::Overlaps(const LiveCollider& a, const LiveCollider& b) const {
+    if (a.shape == NoShape && b.shape == NoShape) {
+        // The spheres' test of ShapesOverlap, read from the entries without the whole shapes.
+        const Vector3 offset = a.center - b.center;
+        const float reach = a.radius + b.radius;
+        return glm::dot(offset, offset) <= reach * reach;
+    }
+    const auto shapeOf = [this](const LiveCollider& live) {
+        return live.shape == NoShape ? WorldShape::Sphere(live.center, live.radius) : _liveShapes[live.shape];
+    };
+    return ShapesOverlap(shapeOf(a), shapeOf(b));
 }
 
 void PhysicsWorld::Deliver(const std::vector<TriggerEvent>& events) {

@@ -67,10 +67,15 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
-    // What the trigger pass reads of each collider taking part, side by side; its shape is in _liveShapes.
+    static constexpr uint32_t NoShape = UINT32_MAX;
+    // What the trigger pass reads of each collider taking part, side by side: a sphere (most colliders) whole,
+    // any other shape by its place in _liveShapes.
     struct LiveCollider {
         Collider* collider;
         GameObject* object;
+        Vector3 center;
+        float radius;
+        uint32_t shape; // NoShape for a sphere
         uint32_t id;
         uint32_t generation;
         int32_t layer;
@@ -120,6 +125,7 @@ private:
     void ResolveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last);
     void FindTriggerOverlaps();
     float ChooseCellSize(const std::vector<StaticCollider>& colliders);
+    bool Overlaps(const LiveCollider& a, const LiveCollider& b) const;
     void Deliver(const std::vector<TriggerEvent>& events);
     void Notify(Collider& self, Collider& other, bool enter);
 

@@ -8,9 +8,17 @@
 namespace engine {
 
 WorldShape SphereCollider::ComputeWorldShape() const {
-    const Transform& t = transform();
-    const Vector3 scale = glm::abs(t.LossyScale());
-    return WorldShape::Sphere(WorldCenter(), std::abs(radius) * std::max({scale.x, scale.y, scale.z}));
+    Vector3 worldCenter;
+    float worldRadius = 0.0f;
+    ComputeWorldSphere(worldCenter, worldRadius);
+    return WorldShape::Sphere(worldCenter, worldRadius);
+}
+
+bool SphereCollider::ComputeWorldSphere(Vector3& worldCenter, float& worldRadius) const {
+    const Vector3 scale = glm::abs(transform().LossyScale());
+    worldCenter = WorldCenter();
+    worldRadius = std::abs(radius) * std::max({scale.x, scale.y, scale.z});
+    return true;
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@ public:
     float radius = 0.5f;
 
     WorldShape ComputeWorldShape() const override;
+    bool ComputeWorldSphere(Vector3& worldCenter, float& worldRadius) const override;
 };
 
 } // namespace engine

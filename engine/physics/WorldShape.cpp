@@ -308,23 +308,6 @@ WorldShape WorldShape::Box(Vector3 center, Quaternion rotation, Vector3 halfExte
     return shape;
 }
 
-Bounds WorldShape::ComputeBounds() const {
-    if (kind == ShapeKind::Capsule) {
-        const Vector3 extents = glm::abs(halfSegment) + Vector3(radius);
-        return Bounds::FromCenterExtents(center, extents);
-    }
-    const Vector3 extents =
-        glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y + glm::abs(axes[2]) * halfExtents.z;
-    return Bounds::FromCenterExtents(center, extents);
-}
-
-bool WorldShape::IsFinite() const {
-    if (!engine::IsFinite(center) || !std::isfinite(radius)) return false;
-    if (kind == ShapeKind::Capsule) return engine::IsFinite(halfSegment);
-    return engine::IsFinite(halfExtents) && engine::IsFinite(axes[0]) && engine::IsFinite(axes[1]) &&
-           engine::IsFinite(axes[2]);
-}
-
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
     if (a.kind == ShapeKind::Capsule && b.kind == ShapeKind::Capsule && a.halfSegment == Vector3(0.0f) &&
         b.halfSegment == Vector3(0.0f)) {

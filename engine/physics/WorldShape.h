@@ -27,9 +27,19 @@ struct WorldShape {
     static WorldShape Box(Vector3 center, Quaternion rotation, Vector3 halfExtents);
 
     /// The smallest axis-aligned box around the shape.
-    Bounds ComputeBounds() const;
+    Bounds ComputeBounds() const {
+        if (kind == ShapeKind::Capsule) return Bounds::FromCenterExtents(center, glm::abs(halfSegment) + Vector3(radius));
+        const Vector3 extents =
+            glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y + glm::abs(axes[2]) * halfExtents.z;
+        return Bounds::FromCenterExtents(center, extents);
+    }
     /// True when every number of the shape is finite.
-    bool IsFinite() const;
+    bool IsFinite() const {
+        if (!engine::IsFinite(center) || !std::isfinite(radius)) return false;
+        if (kind == ShapeKind::Capsule) return engine::IsFinite(halfSegment);
+        return engine::IsFinite(halfExtents) && engine::IsFinite(axes[0]) && engine::IsFinite(axes[1]) &&
+               engine::IsFinite(axes[2]);
+    }
 };
 
 /// True when the two shapes overlap or touch.
