@@ -83,9 +83,9 @@ SceneSystem*& Scene::SystemSlot(uint32_t typeId) {
 
 void Scene::RegisterComponent(Component& component) {
     _components.push_back(&component);
-    if (component._phases & detail::PhaseFixedUpdate) _fixedUpdaters.push_back(&component);
-    if (component._phases & detail::PhaseUpdate) _updaters.push_back(&component);
-    if (component._phases & detail::PhaseLateUpdate) _lateUpdaters.push_back(&component);
+    if (component._phases & detail::PhaseFixedUpdate) _fixedUpdaters.Add(component);
+    if (component._phases & detail::PhaseUpdate) _updaters.Add(component);
+    if (component._phases & detail::PhaseLateUpdate) _lateUpdaters.Add(component);
     if (SetUpDeferred()) {
         _pendingSetUp.push_back(&component);
     } else {
@@ -150,13 +150,10 @@ void Scene::Start() {
 template <class Phase>
 void Scene::ForEachLive(const std::vector<Component*>& components, Phase phase, bool startedOnly) {
     // Components added during the pass wait for the next frame (and their Start).
-    // A headless scene leaves out the picture's own components in the frame's phases (those that wait for Start).
-    const uint8_t skipped = _headless && startedOnly ? detail::PhasePresentationOnly : 0;
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = components[i];
         if (component->_destroyed || !component->_live || (startedOnly && !component->_started)) continue;
-        if ((component->_phases & skipped) != 0) continue;
         phase(*component);
     }
 }
@@ -182,7 +179,7 @@ void Scene::Tick(float dt) {
         time.fixedTime = static_cast<float>(_fixedTimeAccumulated);
         time.time = time.fixedTime;
         time.deltaTime = time.fixedDeltaTime;
-        ForEachLive(_fixedUpdaters, [](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }, true);
+        ForEachLive(_fixedUpdaters.For(_headless), [](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }, true);
         ForEachSystem([&](SceneSystem& system) { system.FixedStep(time.fixedDeltaTime); });
         _routines.ResumeAfterFixedStep();
         time.inFixedTimeStep = false;
@@ -195,12 +192,12 @@ void Scene::Tick(float dt) {
     FlushStarts();
 
     // 2. Update, tweens, then routines waiting for a frame or for seconds.
-    ForEachLive(_updaters, [](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); }, true);
+    ForEachLive(_updaters.For(_headless), [](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); }, true);
     ForEachSystem([&](SceneSystem& system) { system.AfterUpdate(frameDelta); });
     _routines.ResumeAfterUpdate();
 
     // 3. LateUpdate.
-    ForEachLive(_lateUpdaters, [](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); }, true);
+    ForEachLive(_lateUpdaters.For(_headless), [](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); }, true);
     ForEachSystem([&](SceneSystem& system) { system.AfterLateUpdate(frameDelta); });
 
     // 4. Drawing, 5. end of frame, 6. removal of destroyed objects.
@@ -263,9 +260,10 @@ void Scene::RemoveDestroyed() {
         const std::unordered_set<const GameObject*> removed(doomed.begin(), doomed.end());
         const auto isRemoved = [&removed](const Component* c) { return removed.contains(&c->gameObject()); };
         std::erase_if(_components, isRemoved);
-        std::erase_if(_fixedUpdaters, isRemoved);
-        std::erase_if(_updaters, isRemoved);
-        std::erase_if(_lateUpdaters, isRemoved);
+        for (PhaseList* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) {
+            std::erase_if(list->all, isRemoved);
+            std::erase_if(list->headless, isRemoved);
+        }
         std::erase_if(_pendingSetUp, isRemoved);
         std::erase_if(_startQueue, isRemoved);
         std::erase_if(_objects,

@@ -151,9 +151,19 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
     // The components whose type overrides FixedUpdate, Update or LateUpdate, in creation order.
-    std::vector<Component*> _fixedUpdaters;
-    std::vector<Component*> _updaters;
-    std::vector<Component*> _lateUpdaters;
+    // A headless scene walks a list without the picture's own components, so skipping them costs nothing.
+    struct PhaseList {
+        std::vector<Component*> all;
+        std::vector<Component*> headless;
+        void Add(Component& component) {
+            all.push_back(&component);
+            if ((component._phases & detail::PhasePresentationOnly) == 0) headless.push_back(&component);
+        }
+        const std::vector<Component*>& For(bool isHeadless) const { return isHeadless ? headless : all; }
+    };
+    PhaseList _fixedUpdaters;
+    PhaseList _updaters;
+    PhaseList _lateUpdaters;
     std::vector<Component*> _pendingSetUp;
     std::vector<Component*> _startQueue;
     std::vector<GameObject*> _destroyQueue;

@@ -77,12 +77,16 @@ Matrix4 Transform::LocalToWorldMatrix() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    const Vector3 inParent = _localPosition + _localRotation * (_localScale * localPoint);
+    // An unturned, unscaled transform (a group that only places its members) only moves the point; turning by
+    // the identity and scaling by one change no value.
+    const Vector3 inParent =
+        IsPlain() ? _localPosition + localPoint : _localPosition + _localRotation * (_localScale * localPoint);
     return _parent ? _parent->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     const Vector3 inParent = _parent ? _parent->InverseTransformPoint(worldPoint) : worldPoint;
+    if (IsPlain()) return inParent - _localPosition;
     const Vector3 unrotated = glm::inverse(_localRotation) * (inParent - _localPosition);
     return DivideScale(unrotated, _localScale);
 }

@@ -91,6 +91,10 @@ private:
     enum Kept : uint8_t { KeptPosition = 1, KeptRotation = 2, KeptScale = 4 };
 
     void NotifySubtreeMoved();
+    /// True without a turn or a scale of its own: only a position.
+    bool IsPlain() const {
+        return _localScale == Vector3(1.0f) && _localRotation == Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+    }
     /// A local value changed: the world values kept here and below are stale.
     void Moved() {
         if (_kept != 0 || _keptBelow) ForgetWorld();

@@ -1,5 +1,8 @@
 #include "engine/physics/PairFinder.h"
 
+#include <cstring>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -8,6 +11,8 @@ namespace {
 // is cheaper. A class of at most this many boxes is paired within itself by testing all as well.
 constexpr uint64_t GridCostPerBox = 24;
 constexpr uint32_t SmallClass = 48;
+// Boxes tested side by side in one go against another.
+constexpr size_t Lanes = 4;
 
 } // namespace
 
@@ -17,6 +22,7 @@ void PairFinder::Begin() {
 }
 
 void PairFinder::FindPairs(const Meets& meets, std::vector<BroadPhase::Pair>& out) {
+    _sidesOf = nullptr;
     // A counting sort by class keeps each class's boxes side by side, in the order they were added.
     std::array<uint32_t, ClassCount> counts{};
     for (const uint8_t boxClass : _classOf)
@@ -71,11 +77,9 @@ void PairFinder::SelfPairs(const Box* boxes, uint32_t count, std::vector<BroadPh
 void PairFinder::CrossPairs(const Box* a, uint32_t countA, const Box* b, uint32_t countB,
                             std::vector<BroadPhase::Pair>& out) {
     if (static_cast<uint64_t>(countA) * countB <= GridCostPerBox * (countA + countB)) {
-        for (uint32_t i = 0; i < countA; ++i) {
-            for (uint32_t j = 0; j < countB; ++j) {
-                if (a[i].bounds.Intersects(b[j].bounds)) out.push_back({a[i].id, b[j].id});
-            }
-        }
+        const bool manyOnA = countA >= countB;
+        TestFewAgainstMany(manyOnA ? b : a, manyOnA ? countB : countA, manyOnA ? a : b, manyOnA ? countA : countB,
+                           out);
         return;
     }
     if (_cellSizeSetting == 0.0f && _dense.Find(a, countA, b, countB, out)) return;
@@ -90,6 +94,64 @@ void PairFinder::CrossPairs(const Box* a, uint32_t countA, const Box* b, uint32_
         _grid.Query(asking[i].bounds, _hits);
         for (const uint32_t hit : _hits)
             out.push_back({held[hit].id, asking[i].id});
+    }
+}
+
+void PairFinder::TestFewAgainstMany(const Box* few, uint32_t fewCount, const Box* many, uint32_t manyCount,
+                                    std::vector<BroadPhase::Pair>& out) {
+    // The many boxes' sides in arrays of their own, padded to whole blocks with boxes that touch nothing, so one
+    // box is tested against a block of them at once. A crowd met by several small classes is laid out once.
+    if (many != _sidesOf || manyCount != _sidesCount) {
+        const size_t padded = (manyCount + Lanes - 1) / Lanes * Lanes;
+        for (std::vector<float>* side : {&_minX, &_minY, &_minZ})
+            side->assign(padded, std::numeric_limits<float>::infinity());
+        for (std::vector<float>* side : {&_maxX, &_maxY, &_maxZ})
+            side->assign(padded, -std::numeric_limits<float>::infinity());
+        for (uint32_t i = 0; i < manyCount; ++i) {
+            const Bounds& bounds = many[i].bounds;
+            _minX[i] = bounds.min.x;
+            _minY[i] = bounds.min.y;
+            _minZ[i] = bounds.min.z;
+            _maxX[i] = bounds.max.x;
+            _maxY[i] = bounds.max.y;
+            _maxZ[i] = bounds.max.z;
+        }
+        _sidesOf = many;
+        _sidesCount = manyCount;
+    }
+    using Floats = float __attribute__((vector_size(Lanes * sizeof(float))));
+    const auto spread = [](float value) {
+        Floats lanes;
+        for (size_t lane = 0; lane < Lanes; ++lane)
+            lanes[lane] = value;
+        return lanes;
+    };
+    const auto load = [](const float* side) {
+        Floats lanes;
+        std::memcpy(&lanes, side, sizeof(lanes));
+        return lanes;
+    };
+    const float* minX = _minX.data();
+    const float* minY = _minY.data();
+    const float* minZ = _minZ.data();
+    const float* maxX = _maxX.data();
+    const float* maxY = _maxY.data();
+    const float* maxZ = _maxZ.data();
+    const size_t padded = _minX.size();
+    for (uint32_t f = 0; f < fewCount; ++f) {
+        const Bounds& box = few[f].bounds;
+        const Floats lowX = spread(box.min.x), lowY = spread(box.min.y), lowZ = spread(box.min.z);
+        const Floats highX = spread(box.max.x), highY = spread(box.max.y), highZ = spread(box.max.z);
+        for (size_t at = 0; at < padded; at += Lanes) {
+            const auto touch = (load(minX + at) <= highX) & (lowX <= load(maxX + at)) & (load(minY + at) <= highY) &
+                               (lowY <= load(maxY + at)) & (load(minZ + at) <= highZ) & (lowZ <= load(maxZ + at));
+            uint64_t words[sizeof(touch) / sizeof(uint64_t)];
+            std::memcpy(words, &touch, sizeof(words));
+            if ((words[0] | words[1]) == 0) continue;
+            for (size_t lane = 0; lane < Lanes; ++lane) {
+                if (touch[lane] != 0) out.push_back({many[at + lane].id, few[f].id});
+            }
+        }
     }
 }
 

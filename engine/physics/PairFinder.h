@@ -42,6 +42,9 @@ private:
 
     void SelfPairs(const Box* boxes, uint32_t count, std::vector<BroadPhase::Pair>& out);
     void CrossPairs(const Box* a, uint32_t countA, const Box* b, uint32_t countB, std::vector<BroadPhase::Pair>& out);
+    /// Every box of `few` against every box of `many`.
+    void TestFewAgainstMany(const Box* few, uint32_t fewCount, const Box* many, uint32_t manyCount,
+                            std::vector<BroadPhase::Pair>& out);
     /// Builds the grid over `count` boxes.
     void BuildGrid(const Box* boxes, uint32_t count);
 
@@ -52,6 +55,9 @@ private:
     std::vector<uint8_t> _present; // classes with boxes, ascending
     std::vector<float> _sizeSamples;
     std::vector<uint32_t> _hits;
+    std::vector<float> _minX, _minY, _minZ, _maxX, _maxY, _maxZ; // the many boxes' sides, padded
+    const Box* _sidesOf = nullptr; // the boxes laid out in the sides in this FindPairs, and how many
+    uint32_t _sidesCount = 0;
     DenseCellPairs _dense;
     BroadPhase _grid;
     float _cellSizeSetting = 0.0f;
