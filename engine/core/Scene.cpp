@@ -17,6 +17,8 @@ using detail::Guarded;
 // Each thread plays its own scenes (the balancing runs one world per thread), so the active scene,
 // and with it every singleton, is the calling thread's.
 thread_local Scene* activeScene = nullptr;
+// How many components ahead a pass asks the memory for the next ones.
+constexpr size_t PrefetchAhead = 8;
 std::atomic<int32_t> nextInstanceId{1};
 
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -152,6 +154,8 @@ void Scene::ForEachLive(const std::vector<Component*>& components, Phase phase, 
     // Components added during the pass wait for the next frame (and their Start).
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
+        // Asked for ahead: in a big world the components are scattered over more memory than the caches hold.
+        if (i + PrefetchAhead < count) __builtin_prefetch(components[i + PrefetchAhead]);
         Component* component = components[i];
         if (component->_destroyed || !component->_live || (startedOnly && !component->_started)) continue;
         phase(*component);

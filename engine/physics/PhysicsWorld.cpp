@@ -20,6 +20,8 @@ namespace {
 constexpr int ResolveIterations = 4;
 // A fast body moves in sub-steps of at most its smallest radius, so it cannot pass through a thin wall.
 constexpr int MaxSubSteps = 16;
+// How many colliders ahead the trigger pass asks the memory for the next ones.
+constexpr size_t PrefetchAhead = 16;
 
 bool Participates(const Component& component) {
     return component.IsActiveAndEnabled() && !component.gameObject().IsDestroyed();
@@ -332,7 +334,12 @@ void PhysicsWorld::FindTriggerOverlaps() {
     // The layers and the triggers decide which classes are paired at all, before any box is compared.
     _pairFinder.Begin();
     bool anyTrigger = false;
-    for (Collider* collider : _colliders) {
+    for (size_t slot = 0; slot < _colliders.size(); ++slot) {
+        // Asked for ahead: in a big world the colliders and their objects lie far apart in memory.
+        if (slot + PrefetchAhead < _colliders.size()) __builtin_prefetch(_colliders[slot + PrefetchAhead]);
+        if (slot + PrefetchAhead / 2 < _colliders.size() && _colliders[slot + PrefetchAhead / 2] != nullptr)
+            __builtin_prefetch(&_colliders[slot + PrefetchAhead / 2]->gameObject());
+        Collider* collider = _colliders[slot];
         if (collider == nullptr || !Participates(*collider)) continue;
         // A sphere (most colliders) is kept whole in its entry, without building its shape; other shapes go
         // to _liveShapes.

@@ -20,6 +20,8 @@ constexpr float StickReach = 0.98f;
 // Within this distance of its goal the finger eases off, so the submarine does not overshoot.
 constexpr float SlowDownUnits = 8.0f;
 constexpr float MinimumThrottle = 0.3f;
+// How many fish ahead the search asks the memory for the next ones.
+constexpr size_t FishAhead = 16;
 
 float HorizontalDistance(engine::Vector3 a, engine::Vector3 b) {
     return glm::length(engine::Vector2(a.x - b.x, a.z - b.z));
@@ -76,7 +78,12 @@ const BaseFishModel* AutoPlayer::NearestCatchableFish(int32_t room) const {
     const engine::Vector3 here = _world->submarine->transform().Position();
     const BaseFishModel* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (const BaseFishModel* fish : _world->fish) {
+    const std::vector<BaseFishModel*>& fishes = _world->fish;
+    for (size_t i = 0; i < fishes.size(); ++i) {
+        // Asked for ahead: a big sea's fish lie far apart in memory.
+        if (i + FishAhead < fishes.size()) __builtin_prefetch(fishes[i + FishAhead]);
+        if (i + FishAhead / 2 < fishes.size()) __builtin_prefetch(&fishes[i + FishAhead / 2]->gameObject());
+        const BaseFishModel* fish = fishes[i];
         if (fish->FishStatus() != FishStatus::Free || fish->FishData() == nullptr || fish->FishData()->Weight > room)
             continue;
         // The wall test only for a fish that would be the nearest so far: the same choice, found cheaply.
