@@ -1,76 +1,48 @@
-// The whole world headless: how many game seconds a wall-clock second plays, and what one fixed
-// step costs per fish as the sea fills up.
+// The whole world headless, played by the autoplayer as `deephaul sim` plays it: how many game seconds a
+// wall-clock second plays, for the shipped sea and for the same sea holding 2,000 fish (every group's
+// counts scaled). The last line gives the 2,000-fish world's figure.
 
-#include "engine/core/Log.h"
-#include "game/world/ContentFiles.h"
-#include "game/world/ContentReader.h"
-#include "game/world/HeadlessWorld.h"
+#include "bench/BenchWorlds.h"
+#include "bench/TimingReporter.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <memory>
+#include <cstdint>
+#include <cstdio>
 
 namespace {
 
-constexpr float Frame = 1.0f / 60.0f;
+constexpr int32_t CrowdedSea = 2000;
+int32_t crowdedFish = 0; // as many as the scaled counts give
 
-game::GameContent ShippedContent() {
-    std::string error;
-    std::optional<game::GameContent> content = game::LoadGameContent(game::ContentDirectory(), error);
-    if (!content) {
-        engine::Log::Error(error);
-        return {};
-    }
-    return std::move(*content);
-}
-
-// A started world played by the autoplayer.
-struct PlayedWorld : game::HeadlessWorld {
-    explicit PlayedWorld(game::GameContent worldContent) : HeadlessWorld(std::move(worldContent)) {
-        AddAutoPlayer();
-        scene.Start();
-    }
-};
-
-void BM_WholeWorldGameSecondsPerSecond(benchmark::State& state) {
+void PlaySeconds(benchmark::State& state, game::GameContent content) {
     engine::Log::SetPrintLevel(engine::LogType::Error);
-    PlayedWorld played(ShippedContent());
+    bench::PlayedWorld played(std::move(content));
+    if (state.range(0) == CrowdedSea) crowdedFish = static_cast<int32_t>(played.world.fish.size());
     for (auto _ : state) {
         for (int frame = 0; frame < 60; ++frame)
-            played.scene.Tick(Frame);
+            played.scene.Tick(bench::Frame);
     }
     // One iteration is one second of game time.
     state.counters["game_seconds_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WholeWorldGameSecondsPerSecond)->Unit(benchmark::kMillisecond);
 
-// The starting sea with its groups replaced by one crowd of `count` dories spread over an area that
-// grows with the crowd, so the density stays about the same.
-game::GameContent Crowd(int32_t count) {
-    game::GameContent content = ShippedContent();
-    if (content.fishKinds.empty()) return content;
-    auto dory = std::make_shared<game::FishAreaSO>(*content.FindFishKind("dory")->data);
-    dory->AreaRadius = 6.0f * std::sqrt(static_cast<float>(count));
-    game::FishKindContent& kind = content.fishKinds.front();
-    kind.id = "crowd";
-    kind.data = dory;
-    content.world.fishGroups = {{"Crowd", {0.0f, 1.4f, 0.0f}, true, {{"crowd", count}}}};
-    content.world.bigFish.clear();
-    return content;
-}
+void BM_ShippedWorld(benchmark::State& state) { PlaySeconds(state, bench::ShippedContent()); }
+BENCHMARK(BM_ShippedWorld)->Arg(0)->Unit(benchmark::kMillisecond);
 
-void BM_FixedStepPerFish(benchmark::State& state) {
-    engine::Log::SetPrintLevel(engine::LogType::Error);
-    const auto count = static_cast<int32_t>(state.range(0));
-    PlayedWorld played(Crowd(count));
-    const float step = played.scene.time.fixedDeltaTime;
-    for (auto _ : state)
-        played.scene.Tick(step); // one fixed step, and one frame, per tick
-    state.counters["per_fish"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+void BM_CrowdedWorld(benchmark::State& state) { PlaySeconds(state, bench::ScaledSea(CrowdedSea)); }
+BENCHMARK(BM_CrowdedWorld)->Arg(CrowdedSea)->Unit(benchmark::kMillisecond);
+
+void PrintRatios(const bench::TimingReporter& times) {
+    const double shipped = times.Seconds("BM_ShippedWorld/0");
+    const double crowded = times.Seconds("BM_CrowdedWorld/" + std::to_string(CrowdedSea));
+    if (shipped > 0.0) std::printf("shipped world: %.0f game seconds per wall-clock second\n", 1.0 / shipped);
+    if (crowded > 0.0) {
+        std::printf("world with %d fish: %.0f game seconds per wall-clock second\n", crowdedFish, 1.0 / crowded);
+    }
 }
-BENCHMARK(BM_FixedStepPerFish)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunAndPrintRatios(argc, argv, PrintRatios);
+}
