@@ -1,6 +1,7 @@
 // The sea's fish kinds, each with a silhouette of its own and its colours painted on: their
 // content tints them white. Bodies are lofted from nose (+z) to tail; fins are double-sided
 // triangles. The tail end, behind the middle, is what the swim sway bends.
+#include "game/art/FishParts.h"
 #include "game/art/GameMeshes.h"
 
 #include "engine/render/MeshBuilder.h"
@@ -19,65 +20,6 @@ using engine::Place;
 using engine::Vector3;
 using engine::Vector4;
 
-namespace {
-
-const Vector4 EyeWhite(1.0f, 1.0f, 1.0f, 1.0f);
-const Vector4 Pupil(0.03f, 0.03f, 0.05f, 1.0f);
-const Vector4 Black(0.05f, 0.05f, 0.07f, 1.0f);
-const Matrix4 Identity(1.0f);
-
-// A fish body from `front` to `back` (z), widest a third of the way back, narrowing to a tail stalk
-// of `stalk` times its girth, and closed at both ends.
-std::vector<LoftRing> BodyRings(float front, float back, float halfWidth, float halfHeight, float stalk = 0.18f) {
-    constexpr int Rings = 14;
-    constexpr float Widest = 0.32f;
-    std::vector<LoftRing> rings;
-    for (int i = 0; i <= Rings; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(Rings);
-        // The cosine is clamped: at the stalk it comes out a hair below zero, and a power of that is NaN.
-        const float swell = std::sin(0.5f * engine::Pi * t / Widest);
-        const float taper = std::max(std::cos(0.5f * engine::Pi * (t - Widest) / (1.0f - Widest)), 0.0f);
-        float girth = t < Widest ? std::pow(swell, 0.55f) : stalk + (1.0f - stalk) * std::pow(taper, 1.1f);
-        if (i == 0) girth = 0.0f;
-        rings.push_back({front + (back - front) * t, halfWidth * girth, halfHeight * girth});
-    }
-    rings.push_back({back - 0.01f, 0.0f, 0.0f});
-    return rings;
-}
-
-void Eyes(MeshBuilder& b, Vector3 right, float size) {
-    for (float side : {-1.0f, 1.0f}) {
-        const Vector3 eye(side * right.x, right.y, right.z);
-        b.Sphere(Place(eye, Vector3(size)), EyeWhite, 10, 6);
-        b.Sphere(Place(eye + Vector3(side * size * 0.3f, 0.0f, size * 0.12f), Vector3(size * 0.6f)), Pupil, 8, 5);
-    }
-}
-
-// A pair of side fins, from a root at (x, y, z) sweeping out and back.
-void SideFins(MeshBuilder& b, Vector3 root, Vector3 tip, float rootLength, Vector4 colour) {
-    for (float side : {-1.0f, 1.0f}) {
-        b.Triangle(Identity, colour, {side * root.x, root.y, root.z}, {side * tip.x, tip.y, tip.z},
-                   {side * root.x, root.y, root.z - rootLength});
-    }
-}
-
-// A fan of a tail from its root at `rootZ`: `blades` triangles between heights +-`spread`.
-void FanTail(MeshBuilder& b, float rootZ, float length, float spread, int blades, Vector4 inner, Vector4 outer) {
-    for (int i = 0; i < blades; ++i) {
-        const float y0 = -spread + 2.0f * spread * static_cast<float>(i) / static_cast<float>(blades);
-        const float y1 = -spread + 2.0f * spread * static_cast<float>(i + 1) / static_cast<float>(blades);
-        const float bulge = 1.0f - 0.25f * std::abs((y0 + y1) / (2.0f * spread));
-        b.Triangle(Identity, i % 2 == 0 ? inner : outer, {0, 0, rootZ}, {0, y0, rootZ - length * bulge},
-                   {0, y1, rootZ - length * bulge});
-    }
-}
-
-// Colours of the two ends mixed; the alpha stays the first's exactly (opaque stays opaque).
-Vector4 Mix(Vector4 a, Vector4 b, float t) {
-    return Vector4(glm::mix(Vector3(a), Vector3(b), std::clamp(t, 0.0f, 1.0f)), a.w);
-}
-
-} // namespace
 
 MeshData FishDory() {
     // A blue tang: a tall flat oval, a dark band over the back, a yellow tail.
@@ -121,9 +63,9 @@ MeshData FishClown() {
     return mesh;
 }
 
-MeshData FishTuna() {
-    // A tuna: a fast torpedo, dark blue above and silver below, with a sickle tail and yellow finlets.
-    const Vector4 navy(0.1f, 0.16f, 0.38f, 1.0f), silver(0.86f, 0.89f, 0.93f, 1.0f), yellow(1.0f, 0.85f, 0.2f, 1.0f);
+MeshData FishTuna(const TunaColours& colours) {
+    // A tuna: a fast torpedo, dark above and silver below, with a sickle tail and bright finlets.
+    const Vector4 navy = colours.back, silver = colours.belly, yellow = colours.finlets;
     MeshData mesh;
     MeshBuilder b(mesh);
     const auto rings = BodyRings(0.5f, -0.36f, 0.16f, 0.2f, 0.12f);
@@ -141,9 +83,9 @@ MeshData FishTuna() {
     return mesh;
 }
 
-MeshData FishJelly() {
+MeshData FishJelly(const JellyColours& colours) {
     // A jellyfish: a round bell and tentacles trailing behind it as it goes.
-    const Vector4 bell(1.0f, 0.62f, 0.85f, 1.0f), rim(1.0f, 0.85f, 0.95f, 1.0f), tentacle(1.0f, 0.75f, 0.9f, 1.0f);
+    const Vector4 bell = colours.bell, rim = colours.rim, tentacle = colours.tentacle;
     MeshData mesh;
     MeshBuilder b(mesh);
     const LoftRing dome[] = {{0.45f, 0.0f, 0.0f},   {0.42f, 0.2f, 0.12f}, {0.34f, 0.3f, 0.2f},

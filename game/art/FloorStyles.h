@@ -32,8 +32,11 @@ struct FloorStyle {
     SeaFloor Relief() const { return SeaFloor(seed, true); }
 };
 
-/// Every style: "floor_sand" (pale dunes), "floor_reef" (coral sand and green weed) and
-/// "floor_deep" (dark stone).
+/// Every style: "floor_sand" (pale dunes), "floor_reef" (coral sand and green weed),
+/// "floor_deep" (dark stone), "floor_kelp" (a forest of tall kelp), "floor_wreck" (rusty mud with
+/// crates and pipes), "floor_volcanic" (black rock, vents and glowing embers), "floor_ice" (pale
+/// ice with shards), "floor_trench" (deep blue with glowing coral) and "floor_abyss" (near black,
+/// with glowing specks).
 std::span<const FloorStyle> FloorStyles();
 /// The style drawn by mesh `mesh`, or null.
 const FloorStyle* FindFloorStyle(std::string_view mesh);

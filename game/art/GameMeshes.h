@@ -17,13 +17,50 @@ engine::MeshData FishFlat();
 engine::MeshData FishBig();
 engine::MeshData FishSpiky();
 
+/// The painted colours of the kinds that come in more than one colouring.
+struct TunaColours {
+    engine::Vector4 back;
+    engine::Vector4 belly;
+    engine::Vector4 finlets;
+};
+struct JellyColours {
+    engine::Vector4 bell;
+    engine::Vector4 rim;
+    engine::Vector4 tentacle;
+};
+struct BoxfishColours {
+    engine::Vector4 hide;
+    engine::Vector4 spot;
+};
+struct QuilloColours {
+    engine::Vector4 back;
+    engine::Vector4 belly;
+    engine::Vector4 spot;
+};
+
 engine::MeshData FishDory();
 engine::MeshData FishClown();
-engine::MeshData FishTuna();
-engine::MeshData FishJelly();
+engine::MeshData FishTuna(const TunaColours& colours);
+engine::MeshData FishJelly(const JellyColours& colours);
 engine::MeshData FishTrumpet();
 engine::MeshData FishShark();
 engine::MeshData FishWhale();
+
+engine::MeshData FishGrunt();
+engine::MeshData FishDiagonal();
+engine::MeshData FishHerring();
+engine::MeshData FishCatfish();
+engine::MeshData FishDiscus();
+engine::MeshData FishLionfish();
+engine::MeshData FishBoxfish(const BoxfishColours& colours, bool spiked);
+engine::MeshData FishGrouper();
+engine::MeshData FishManta();
+engine::MeshData FishQuillo(const QuilloColours& colours);
+engine::MeshData FishPuffer();
+engine::MeshData FishDolphin();
+engine::MeshData FishMosasaur();
+engine::MeshData FishTitan();
+engine::MeshData FishSquid();
 
 engine::MeshData Claw();
 engine::MeshData Station();

@@ -14,7 +14,7 @@ inline constexpr uint32_t FloorSeed = 7;
 
 /// Every mesh the game draws: the engine's primitives and the game's own shapes, "submarine",
 /// "boat", the fish kinds "fish_dory", "fish_clown", "fish_tuna", "fish_jelly", "fish_trumpet",
-/// "fish_shark" and "fish_whale" (painted), the plain fish "fish_small", "fish_long", "fish_flat",
+/// "fish_shark" and "fish_whale" and those of ReefFishMeshes and OpenSeaFishMeshes (painted), the plain fish "fish_small", "fish_long", "fish_flat",
 /// "fish_big" and "fish_spiky" (pale, for a tint), "claw", "station",
 /// "wall", "rock", "farm", "market", "coral", "seaweed" (standing on end along z), "shadow" (a soft disc, see-through at
 /// its rim), "floor" (relief over the unit square) and the area floors

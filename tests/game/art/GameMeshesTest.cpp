@@ -60,7 +60,11 @@ TEST(MeshCatalogue, VesselsAndFishAreMirrorSymmetricAndFaceForward) {
     const engine::MeshLibrary library = game::art::BuildMeshLibrary(3);
     for (const char* name : {"submarine", "boat", "fish_small", "fish_long", "fish_big", "fish_flat", "fish_spiky",
                              "fish_dory", "fish_clown", "fish_tuna", "fish_jelly", "fish_trumpet", "fish_shark",
-                             "fish_whale"}) {
+                             "fish_whale", "fish_tuna_gold", "fish_jelly_yellow", "fish_jelly_blue", "fish_grunt",
+                             "fish_diagonal", "fish_herring", "fish_catfish", "fish_discus", "fish_lionfish",
+                             "fish_boxfish", "fish_boxfish_spiked", "fish_grouper", "fish_manta", "fish_quillo",
+                             "fish_quillo_violet", "fish_puffer", "fish_dolphin", "fish_mosasaur", "fish_titan",
+                             "fish_squid"}) {
         SCOPED_TRACE(name);
         const MeshData& mesh = *library.Find(name);
         Vector3 min, max;
