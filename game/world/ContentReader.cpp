@@ -183,6 +183,15 @@ engine::Vector2 Vector2Of(const Json& object, std::string_view key, const std::s
     return {ToFloat(value[0], Element(place, 0)), ToFloat(value[1], Element(place, 1))};
 }
 
+// "floor_sand, floor_reef or ...": the floor styles the game has, for a message.
+std::string FloorStyleNames() {
+    std::string names;
+    const auto styles = art::FloorStyles();
+    for (size_t i = 0; i < styles.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == styles.size() ? " or " : ", ") + std::string(styles[i].mesh);
+    return names;
+}
+
 // The optional areas of the sea floor, each with a floor style of the game's own.
 void ConvertAreas(const Json& root, WorldLayoutContent& world) {
     if (!root.contains("Areas")) return;
@@ -199,7 +208,7 @@ void ConvertAreas(const Json& root, WorldLayoutContent& world) {
         const std::string place = Member(path, "Floor");
         area.floorMesh = String(floor, "Mesh", place);
         if (art::FindFloorStyle(area.floorMesh) == nullptr)
-            throw JsonFieldError{Member(place, "Mesh"), "floor_sand, floor_reef or floor_deep (not '" + area.floorMesh + "')"};
+            throw JsonFieldError{Member(place, "Mesh"), "a floor style (" + FloorStyleNames() + ") (not '" + area.floorMesh + "')"};
         area.floorColor = ColorOf(floor, "Color", place);
         area.relief = NonNegativeFloat(floor, "Relief", place);
         world.areas.push_back(std::move(area));
