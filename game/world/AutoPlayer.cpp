@@ -6,11 +6,16 @@
 #include "game/controllers/CargoController.h"
 #include "game/controllers/FisherController.h"
 #include "game/controllers/LevelWallController.h"
+#include "game/controllers/SubmarineController.h"
+#include "game/managers/StatsManager.h"
 #include "game/models/BaseFishModel.h"
+#include "game/ui/BaseShopItemModel.h"
+#include "game/ui/BlackMarketUIController.h"
+#include "game/ui/MainShopUIController.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <span>
 
 namespace game {
 namespace {
@@ -22,6 +27,10 @@ constexpr float SlowDownUnits = 8.0f;
 constexpr float MinimumThrottle = 0.3f;
 // How many fish ahead the search asks the memory for the next ones.
 constexpr size_t FishAhead = 16;
+// How much more a fish is worth while it carries a currency an upgrade lacks.
+constexpr float WantedFactor = 3.0f;
+// How often the lacking currencies are looked up again.
+constexpr float WantedSeconds = 1.0f;
 
 float HorizontalDistance(engine::Vector3 a, engine::Vector3 b) {
     return glm::length(engine::Vector2(a.x - b.x, a.z - b.z));
@@ -74,25 +83,71 @@ void AutoPlayer::OnCargoUpdated(int32_t capacity) {
     _capacity = capacity;
 }
 
-const BaseFishModel* AutoPlayer::NearestCatchableFish(int32_t room) const {
+const BaseFishModel* AutoPlayer::BestCatchableFish(int32_t room) const {
     const engine::Vector3 here = _world->submarine->transform().Position();
-    const BaseFishModel* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
+    // A player heads for the fish worth most for the time it takes: the swim there at top speed
+    // and the drain at the catching speed of the moment (a frame drains speed / 48.15 health).
+    const float topSpeed =
+        std::max(_world->submarineController != nullptr
+                     ? _world->submarineController->CurrentSpeed() * time().fixedDeltaTime
+                     : 0.0f,
+                 1.0f);
+    const float drainPerSecond =
+        std::max(_world->fisher->CurrentFishingSpeed(), 1.0f) / 48.15f / std::max(time().deltaTime, 1e-3f);
+    const BaseFishModel* best = nullptr;
+    float bestScore = 0.0f;
     const std::vector<BaseFishModel*>& fishes = _world->fish;
     for (size_t i = 0; i < fishes.size(); ++i) {
         // Asked for ahead: a big sea's fish lie far apart in memory.
         if (i + FishAhead < fishes.size()) __builtin_prefetch(fishes[i + FishAhead]);
         if (i + FishAhead / 2 < fishes.size()) __builtin_prefetch(&fishes[i + FishAhead / 2]->gameObject());
         const BaseFishModel* fish = fishes[i];
-        if (fish->FishStatus() != FishStatus::Free || fish->FishData() == nullptr || fish->FishData()->Weight > room)
-            continue;
-        // The wall test only for a fish that would be the nearest so far: the same choice, found cheaply.
-        const float distance = HorizontalDistance(here, fish->transform().Position());
-        if (!(distance < best) || BehindClosedWall(fish->transform().Position())) continue;
-        best = distance;
-        nearest = fish;
+        const FishAreaSO* data = fish->FishData();
+        if (fish->FishStatus() != FishStatus::Free || data == nullptr || data->Weight > room) continue;
+        float worth = static_cast<float>(data->Exp);
+        bool wanted = false;
+        for (const FishCurrencyData& reward : data->CurrencyData) {
+            worth += reward.CurrencyType == CurrencyEnum::Soft ? static_cast<float>(reward.Value) : 0.0f;
+            wanted = wanted || (reward.Value > 0 && _wanted[static_cast<size_t>(reward.CurrencyType)]);
+        }
+        // A fish that brings what an upgrade still lacks is what a player goes out for.
+        if (wanted) worth *= WantedFactor;
+        const float seconds =
+            HorizontalDistance(here, fish->transform().Position()) / topSpeed + data->Health / drainPerSecond + 1.0f;
+        const float score = std::max(worth, 1.0f) / seconds;
+        // The wall test only for a fish that would be the best so far: the same choice, found cheaply.
+        if (!(score > bestScore) || BehindClosedWall(fish->transform().Position())) continue;
+        bestScore = score;
+        best = fish;
     }
-    return nearest;
+    return best;
+}
+
+void AutoPlayer::FindWantedCurrencies() {
+    _wanted.fill(false);
+    if (_world->stats == nullptr) return;
+    const PlayerStatsData& data = _world->stats->GetStatsData();
+    // An upgrade whose Soft is there but another of its prices is not: that currency is wanted.
+    const auto want = [&](std::span<const PricePair> prices) {
+        bool soft = true;
+        for (const PricePair& price : prices)
+            soft = soft && (price.currency != CurrencyEnum::Soft || data.CurrencyAmount(price.currency) >= price.amount);
+        if (!soft) return;
+        for (const PricePair& price : prices) {
+            if (data.CurrencyAmount(price.currency) < price.amount) _wanted[static_cast<size_t>(price.currency)] = true;
+        }
+    };
+    for (const BaseShopUIController* shop :
+         {static_cast<const BaseShopUIController*>(_world->spending.mainShop),
+          static_cast<const BaseShopUIController*>(_world->spending.blackMarket)}) {
+        if (shop == nullptr) continue;
+        for (const BaseShopItemModel* item : shop->ShopModels()) {
+            if (item != nullptr && item->IsActiveAndEnabled()) want(item->Prices());
+        }
+    }
+    if (const BlackMarketUIController* market = _world->spending.blackMarket; market != nullptr && market->AreCapsReached())
+        want(std::array<PricePair, 2>{{{CurrencyEnum::Soft, market->BoatSoftPrice()},
+                                       {CurrencyEnum::Secondary_Big, market->BoatSecondaryPrice()}}});
 }
 
 bool AutoPlayer::BehindClosedWall(engine::Vector3 point) const {
@@ -141,7 +196,12 @@ void AutoPlayer::LateUpdate() {
     }
     const int32_t load = _world->cargo->GetCurrentCargo();
     const int32_t room = _capacity - load;
-    const BaseFishModel* prey = NearestCatchableFish(room);
+    _secondsSinceWanted += time().deltaTime;
+    if (_secondsSinceWanted >= WantedSeconds) {
+        _secondsSinceWanted = 0.0f;
+        FindWantedCurrencies();
+    }
+    const BaseFishModel* prey = BestCatchableFish(room);
 
     if (load == 0) _returning = false;
     if (load > 0 && (room <= 0 || prey == nullptr)) _returning = true;

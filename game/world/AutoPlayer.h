@@ -8,12 +8,15 @@
 #include "game/world/JoystickFinger.h"
 #include "game/world/World.h"
 
+#include "game/enums/CurrencyEnum.h"
+
+#include <array>
 #include <cstdint>
 
 namespace game {
 
 /// Plays the world as a player would, through a finger on the on-screen joystick: it steers to the
-/// nearest fish the hold can take (not behind a closed wall), stays with a fish while a claw holds it, and goes back to
+/// fish the hold can take (not behind a closed wall) worth most for the time it takes, stays with a fish while a claw holds it, and goes back to
 /// the station to deliver when the hold is full (or nothing left fits). Used by `deephaul sim`, the screenshot and
 /// whole-world tests. Decides in LateUpdate; the input reaches the joystick at the start of the next frame.
 /// With spending on (the default) it also spends what it earns, through taps on the screens (AutoShopper).
@@ -46,8 +49,12 @@ private:
     void OnDelivered();
     /// True when a closed wall stands between the submarine and `point`.
     bool BehindClosedWall(engine::Vector3 point) const;
-    /// The nearest free fish whose weight fits and no closed wall hides; null when none does.
-    const BaseFishModel* NearestCatchableFish(int32_t room) const;
+    /// The free fish whose weight fits and no closed wall hides that is worth most (experience
+    /// and Soft) for the seconds of reaching and catching it; null when none is.
+    const BaseFishModel* BestCatchableFish(int32_t room) const;
+    /// Marks the currencies an upgrade of the upgrade shop or the black market (or the boat) lacks
+    /// while its Soft is there.
+    void FindWantedCurrencies();
     /// Stick deflection (length up to 1) toward `target`, easing off close to it.
     engine::Vector2 SteerTo(engine::Vector3 target) const;
 
@@ -59,6 +66,8 @@ private:
     engine::EventToken _cargoToken;
     bool _spending = true;
     AutoShopper _shopper;
+    std::array<bool, EnumNames<CurrencyEnum>::Entries.size()> _wanted{};
+    float _secondsSinceWanted = 0.0f;
     AutoRewards _rewards;
 };
 
