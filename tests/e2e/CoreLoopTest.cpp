@@ -193,29 +193,36 @@ TEST_F(CoreLoop, AttackingFishBiteAndDeathEmptiesTheHoldAndPutsTheSubmarineBack)
 
 TEST_F(CoreLoop, AWallBlocksUntilItsLevelThenOpensOnCameraAndLetsTheSubmarineThrough) {
     const game::LevelWallController* wall = world.walls.front();
-    ASSERT_EQ(wall->OpenLevel(), 2);
-    const engine::Vector3 reef = world.fishManagers[1]->transform().Position();
-    EXPECT_FALSE(DriveTo(reef, 2.0f, 15.0f));
-    EXPECT_GT(Submarine().Position().x, wall->transform().Position().x);
+    ASSERT_GT(wall->OpenLevel(), 0);
+    const game::FishManager* group = GroupBehind(*wall);
+    ASSERT_NE(group, nullptr) << "the first wall closes off fish";
+    const engine::Vector3 behind = group->transform().Position();
+    EXPECT_FALSE(DriveTo(behind, 2.0f, 15.0f));
+    // Across the wall's thin side, the submarine is where the station is, not where the fish are.
+    const engine::Bounds box = wall->gameObject().GetComponentInChildren<engine::BoxCollider>()->WorldBounds();
+    const int across = box.max.x - box.min.x < box.max.z - box.min.z ? 0 : 2;
+    const float middle = (box.min[across] + box.max[across]) * 0.5f;
+    EXPECT_LT((Submarine().Position()[across] - middle) * (behind[across] - middle), 0.0f)
+        << "the submarine stayed on the station's side";
     // Boats' paths are cut by the same wall.
     const auto pathStatus = [&] {
         engine::NavMeshPath path;
         return engine::NavMeshSystem::Of(scene).CalculatePath(world.stationPosition,
-                                                              {reef.x, world.stationPosition.y, reef.z}, path);
+                                                              {behind.x, world.stationPosition.y, behind.z}, path);
     };
     EXPECT_EQ(pathStatus(), engine::NavMeshPathStatus::PathPartial);
 
-    // Two level-ups: the second reaches the wall's level.
-    world.stats->AddExp(content.levelsExp.LevelsExp[0]);
-    world.stats->AddExp(content.levelsExp.LevelsExp[1]);
-    ASSERT_EQ(world.stats->GetStatsData().AccountLevel(), 2);
+    // Level-ups, the last of which reaches the wall's level.
+    while (world.stats->GetStatsData().AccountLevel() < wall->OpenLevel())
+        world.stats->AddExp(world.stats->GetStatsData().MaxExp());
     Play(0.2f);
     EXPECT_TRUE(world.cameraSwitch->IsWallOpening());
-    EXPECT_EQ(engine::CameraSystem::Of(scene).ShownCamera()->gameObject().name, "Wall camera 2");
+    EXPECT_EQ(engine::CameraSystem::Of(scene).ShownCamera()->gameObject().name,
+              "Wall camera " + std::to_string(wall->OpenLevel()));
     EXPECT_TRUE(PlayUntil([&] { return wall->IsOpened() && !world.cameraSwitch->IsWallOpening(); }, 5.0f));
     Play(0.1f);
     EXPECT_EQ(pathStatus(), engine::NavMeshPathStatus::PathComplete);
-    EXPECT_TRUE(DriveTo(reef, 2.0f, 15.0f));
+    EXPECT_TRUE(DriveTo(behind, 2.0f, 15.0f));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(RunnerWorld, ARunnerFetchesCargoFromASubmarineFarFromTheStationAndCredits
     EXPECT_EQ(world.station->MaxDeliverCargo(), 5);
     EXPECT_EQ(world.station->CurrentDelivers().size(), 2u) << "both wait at the station";
 
-    Teleport({70.0f, 0.0f, 70.0f}); // quiet water, some 99 units out
+    Teleport(QuietWater); // some 40 units out
     Play(0.5f);
     const uint64_t softBefore = Balance(CurrencyEnum::Soft);
     Load(2, 7);
@@ -95,16 +95,20 @@ TEST_F(RunnerWorld, AnInterstitialShowsOnArrivalOnlyOnceTheReloadTimeHasPassed) 
     EXPECT_LT(world.station->CurrentTime(), 10.0f);
 }
 
-/// The shipped world on a saved game with one catcher boat (Catchers level 2).
+/// The shipped world on a saved game with one catcher boat (Catchers level 2), far enough on for
+/// the first wall to be open: the catcher station stands behind it.
 class CatcherWorld : public WorldFixture {
 protected:
     CatcherWorld() : WorldFixture(QuickAdverts()) {
         store.SetString("MODIFIERS_KEY", SavedModifiers({{ModifiersEnum::Catchers, 2}}));
+        store.SetInt("ACCOUNT_LEVEL_KEY", FirstWallLevel());
     }
+
+    int32_t FirstWallLevel() const { return content.world.walls.front().openLevel; }
 };
 
 TEST_F(CatcherWorld, ACatcherBoatCatchesAFishAndDeliversItsSoftAtTheBaseStation) {
-    Teleport({70.0f, 0.0f, 70.0f}); // quiet water
+    Teleport(QuietWater);
     std::vector<std::vector<game::FishCurrencyData>> delivered;
     world.station->CatcherDeliveredAction.Add(
         [&](const std::vector<game::FishCurrencyData>& catchLoad) { delivered.push_back(catchLoad); });
@@ -125,24 +129,26 @@ TEST_F(CatcherWorld, ACatcherBoatCatchesAFishAndDeliversItsSoftAtTheBaseStation)
     EXPECT_TRUE(boat.Catch().empty());
 }
 
-/// The boat's westmost and southmost places over three minutes, the submarine out of every fish's
-/// way (no catch, so no level-up opens a wall meanwhile).
+/// The corners of the rectangle the boat covered over three minutes, the submarine out of every
+/// fish's way (no catch, so no level-up opens a wall meanwhile).
 struct Reach {
-    float west;
-    float south;
+    engine::Vector2 low;
+    engine::Vector2 high;
 };
 
 class CatcherReach : public CatcherWorld {
 protected:
     Reach Explore() {
-        Teleport({70.0f, 0.0f, 70.0f});
+        Teleport(QuietWater);
         Play(1.5f);
         const engine::Transform& boat = world.catchers->Pool().PoolQueue().front()->transform();
-        Reach reach{boat.Position().x, boat.Position().z};
+        const engine::Vector2 start(boat.Position().x, boat.Position().z);
+        Reach reach{start, start};
         PlayUntil(
             [&] {
-                reach.west = std::min(reach.west, boat.Position().x);
-                reach.south = std::min(reach.south, boat.Position().z);
+                const engine::Vector2 at(boat.Position().x, boat.Position().z);
+                reach.low = glm::min(reach.low, at);
+                reach.high = glm::max(reach.high, at);
                 return false;
             },
             180.0f);
@@ -150,22 +156,31 @@ protected:
     }
 };
 
-// Beyond x = -16 lies the reef, beyond z = -30 the drop-off, each behind its wall.
+// The catcher station and the home waters lie in the first two areas; every other area is behind
+// a wall.
 TEST_F(CatcherReach, ClosedWallsKeepTheBoatInTheOpenSea) {
     const Reach reach = Explore();
-    EXPECT_EQ(world.stats->GetStatsData().AccountLevel(), 0) << "every wall stayed closed";
-    EXPECT_GT(reach.west, -16.0f);
-    EXPECT_GT(reach.south, -30.0f);
+    EXPECT_EQ(world.stats->GetStatsData().AccountLevel(), FirstWallLevel()) << "no other wall opened meanwhile";
+    const game::AreaContent& home = content.world.areas[0];
+    const game::AreaContent& first = content.world.areas[1];
+    EXPECT_GE(reach.low.x, std::min(home.min.x, first.min.x) - 2.0f);
+    EXPECT_GE(reach.low.y, std::min(home.min.y, first.min.y) - 2.0f);
+    EXPECT_LE(reach.high.x, std::max(home.max.x, first.max.x) + 2.0f);
+    EXPECT_LE(reach.high.y, std::max(home.max.y, first.max.y) + 2.0f);
 }
 
 class OpenSeaReach : public CatcherReach {
 protected:
-    OpenSeaReach() { store.SetInt("ACCOUNT_LEVEL_KEY", 4); }
+    OpenSeaReach() { store.SetInt("ACCOUNT_LEVEL_KEY", 1000); }
 };
 
 TEST_F(OpenSeaReach, OpenWallsLetTheBoatFishBehindThem) {
     const Reach reach = Explore();
-    EXPECT_LT(std::min(reach.west + 16.0f, reach.south + 30.0f), 0.0f) << "it fished in an area behind a wall";
+    const game::AreaContent& home = content.world.areas[0];
+    const game::AreaContent& first = content.world.areas[1];
+    const bool beyond = reach.low.x < std::min(home.min.x, first.min.x) || reach.low.y < std::min(home.min.y, first.min.y) ||
+                        reach.high.x > std::max(home.max.x, first.max.x) || reach.high.y > std::max(home.max.y, first.max.y);
+    EXPECT_TRUE(beyond) << "it fished in an area behind a wall";
 }
 
 TEST_F(CatcherWorld, ArrivingAtTheCatcherStationOpensTheBoatsShopAndPlaysItsAnimator) {

@@ -334,17 +334,19 @@ TEST_F(Feedback, ADeathFlashesSaysSoAndBubblesWhereTheSubmarineComesBack) {
 }
 
 TEST_F(Feedback, TheMomentsOfPlayAreHeard) {
+    const std::string firstWall = "Wall " + std::to_string(content.world.walls.front().openLevel);
     const struct {
         const char* moment;
         const char* source;
         std::function<void()> cause;
     } moments[] = {
         {"a claw shoots out", "Claw sound", [&] { ASSERT_TRUE(StartACatch()); }},
-        {"a wall opens", "Wall 2", [&] {
+        {"a wall opens", firstWall.c_str(), [&] {
              // A level at a time, up to the first wall's.
-             for (int i = 0; i < 10 && world.stats->GetStatsData().AccountLevel() < 2; ++i) world.stats->AddExp(100);
+             while (world.stats->GetStatsData().AccountLevel() < content.world.walls.front().openLevel)
+                 world.stats->AddExp(world.stats->GetStatsData().MaxExp());
          }},
-        {"a level is reached", "Level up sound", [&] { world.stats->AddExp(1000); }},
+        {"a level is reached", "Level up sound", [&] { world.stats->AddExp(world.stats->GetStatsData().MaxExp()); }},
         {"a button is pressed", "Click sound", [&] {
              for (engine::Button* button : scene.FindObjectsOfType<engine::Button>()) {
                  if (button->Click()) return;

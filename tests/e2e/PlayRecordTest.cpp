@@ -59,7 +59,7 @@ TEST(PlayRecord, KeepsEveryMinuteMilestoneAndPurchaseAsTheGameHadThem) {
             EXPECT_EQ(milestone.name, "account_level_" + std::to_string(++level));
         }
     }
-    EXPECT_GE(level, 3);
+    EXPECT_GE(level, 2);
     ASSERT_FALSE(record.purchases.empty());
     EXPECT_DOUBLE_EQ(record.SecondsOf("first_purchase"), record.purchases.front().seconds);
 

@@ -90,7 +90,7 @@ protected:
 };
 
 TEST_F(RepeatingRewards, TheOfferTakenThroughItsButtonsPaysItsBonusOnce) {
-    Teleport({70.0f, 0.0f, 70.0f}); // quiet water: nothing else earns
+    Teleport(QuietWater); // nothing else earns
     const game::RewardUIController& offer = *world.rewardOffer;
     ASSERT_TRUE(PlayUntil([&] { return offer.IsOfferShown(); }, 40.0f)) << "an offer 30 s after the timings came";
     const uint64_t bonus = offer.RewardCount();

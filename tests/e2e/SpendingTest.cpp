@@ -126,6 +126,8 @@ TEST_F(Spending, TheBlackMarketOpensOnArrivalAndSellsTheBoatOnlyAtEveryCap) {
     game::BlackMarketUIController& market = *world.spending.blackMarket;
     const auto* animator = world.spending.blackMarketStation->GetComponent<engine::Animator>();
     world.stats->AddCurrency({{CurrencyEnum::Soft, 100000}, {CurrencyEnum::Secondary_Big, 1000}});
+    // The black market stands behind a wall or two: a player who gets there has come that far.
+    ReachAccountLevel(content.world.walls[1].openLevel);
     ASSERT_TRUE(DriveTo(world.spending.blackMarketPosition, 1.0f, 30.0f));
     ASSERT_TRUE(PlayUntil([&] { return market.IsOpen(); }, 1.0f)) << "arriving opens the screen";
     EXPECT_EQ(animator->TriggerCount(world.spending.blackMarketStation->EnterTrigger), 1);

@@ -9,8 +9,8 @@
 
 namespace {
 
-// The shipped sea with its walls rearranged: one open from the first start (level 0), and two
-// more beside the shipped level-2 wall that open at level 2 as well.
+// The shipped sea with its walls rearranged: the first shipped wall, one open from the first start
+// (level 0), and a twin beside the first that opens at the same level.
 game::GameContent WallsAtSharedLevels(std::string& error) {
     game::GameContent content = teste2e::ShippedContent(error);
     if (content.world.walls.empty()) return content;
@@ -36,10 +36,11 @@ TEST(WallLevels, LevelZeroIsOpenFromTheStartAndWallsOfOneLevelEachShowTheirCamer
     EXPECT_TRUE(sea.world.walls[1]->IsOpened()) << "level 0 opens at the first start";
     EXPECT_FALSE(sea.world.cameraSwitch->IsWallOpening()) << "without a camera";
 
-    const auto& goals = sea.content.levelsExp.LevelsExp;
-    sea.world.stats->AddExp(goals[0]);
-    sea.world.stats->AddExp(goals[1]);
-    ASSERT_EQ(sea.world.stats->GetStatsData().AccountLevel(), 2);
+    // A level at a time, the last of them the shared level.
+    const int32_t shared = sea.content.world.walls[0].openLevel;
+    while (sea.world.stats->GetStatsData().AccountLevel() < shared)
+        sea.world.stats->AddExp(sea.world.stats->GetStatsData().MaxExp());
+    ASSERT_EQ(sea.world.stats->GetStatsData().AccountLevel(), shared);
     EXPECT_TRUE(sea.world.walls[0]->IsOpened() && sea.world.walls[2]->IsOpened());
 
     // Each wall's camera stands at its offset from its own wall; both must be shown in the opening.

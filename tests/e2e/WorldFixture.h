@@ -3,8 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/controllers/CargoController.h"
 #include "game/controllers/FisherController.h"
+#include "game/controllers/LevelWallController.h"
+#include "game/managers/FishManager.h"
 #include "game/controllers/PlayerHealthController.h"
 #include "game/enums/CurrencyEnum.h"
 #include "game/managers/StatsManager.h"
@@ -36,6 +39,8 @@ inline game::GameContent ShippedContent(std::string& error) {
 class WorldFixture : public testing::Test {
 protected:
     static constexpr float Frame = 1.0f / 60.0f;
+    /// A place of the shipped sea's home waters away from every fish group: nothing is caught there.
+    const engine::Vector3 QuietWater{28.0f, 0.0f, -28.0f};
 
     /// The world with local services as `outside` says (by default: as on a first run, online).
     explicit WorldFixture(game::HeadlessServices outside = {})
@@ -110,6 +115,30 @@ protected:
     }
 
     uint64_t Balance(game::CurrencyEnum kind) const { return world.stats->GetStatsData().CurrencyAmount(kind); }
+
+    /// Raises the account level to `level` as experience would, one level at a time, and plays
+    /// until the walls it opens have sunk.
+    void ReachAccountLevel(int32_t level) {
+        while (world.stats->GetStatsData().AccountLevel() < level) world.stats->AddExp(world.stats->GetStatsData().MaxExp());
+        Play(3.0f);
+    }
+
+    /// The first fish manager whose group lies behind the closed wall `wall` as seen from the station.
+    game::FishManager* GroupBehind(const game::LevelWallController& wall) const {
+        const engine::Bounds box = wall.gameObject().GetComponentInChildren<engine::BoxCollider>()->WorldBounds();
+        for (game::FishManager* group : world.fishManagers) {
+            const engine::Vector3 at = group->transform().Position();
+            // The wall's box lies between the station and the group, on one axis or the other.
+            const bool acrossX = (box.min.x > std::min(at.x, world.stationPosition.x) &&
+                                  box.max.x < std::max(at.x, world.stationPosition.x)) &&
+                                 at.z >= box.min.z && at.z <= box.max.z;
+            const bool acrossZ = (box.min.z > std::min(at.z, world.stationPosition.z) &&
+                                  box.max.z < std::max(at.z, world.stationPosition.z)) &&
+                                 at.x >= box.min.x && at.x <= box.max.x;
+            if (acrossX || acrossZ) return group;
+        }
+        return nullptr;
+    }
 
 private:
     std::string _loadError;
