@@ -45,6 +45,7 @@ public:
 
     engine::Scene& scene() { return *_scene; }
     const game::World& world() const { return _world; }
+    const game::GameContent& content() const { return _content; }
     const game::PlayTally& tally() const { return *_tally; }
     const game::ServiceTally& serviceTally() const { return *_serviceTally; }
     /// The play's record for the balancing report; null unless the options asked for it.

@@ -12,6 +12,7 @@
 #include "game/art/IconCatalogue.h"
 #include "game/art/MeshCatalogue.h"
 #include "game/ui/MainUIController.h"
+#include "game/world/AreaVisit.h"
 #include "game/world/MomentPlayer.h"
 #include "game/world/ScreenOpener.h"
 
@@ -36,6 +37,7 @@ struct WindowSettings {
     std::string open;
     std::string until;
     bool developer = false;
+    std::string at;
 };
 
 void AddDeveloperFlag(CLI::App& verb, bool& developer) {
@@ -91,11 +93,18 @@ int Screenshot(const CommonOptions& options, const WindowSettings& settings) {
     windowOptions.audio = false;
     std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(windowOptions, GameArt(), error);
     if (!window) return NoWindow(error);
+    // A visit to an area is a new game's: nothing of the player's is read or changed.
     std::unique_ptr<GameSession> session =
-        GameSession::Open({options.dataDir, settings.seed, settings.fresh, true}, error);
+        GameSession::Open({options.dataDir, settings.seed, settings.fresh || !settings.at.empty(), true}, error);
     if (!session) return Fail(error);
     engine::Scene& scene = session->scene();
     scene.screen = {width, height};
+    if (!settings.at.empty() && !game::VisitArea(scene, session->world(), session->content().world, settings.at)) {
+        std::string names;
+        for (const std::string& name : game::AreaVisitNames(session->content().world))
+            names += (names.empty() ? "" : ", ") + name;
+        return Fail("--at: no area '" + settings.at + "' in world.json (" + names + ")");
+    }
     session->PlayFor(settings.seconds);
     // A moment of play is waited for, for as long as ten minutes of the game take.
     constexpr double MomentWaitSeconds = 600.0;
@@ -156,6 +165,9 @@ void AddWindowVerbs(CLI::App& app, CommonOptions& options, Invocation& invocatio
                     "After the seconds, play on until a moment, then take the picture: " + moments +
                         " (death sinks the submarine)")
         ->check(CLI::IsMember(game::MomentNames()));
+    shot.add_option("--at", settings->at,
+                    "Start as a player who has opened every wall, over the middle of this area of world.json "
+                    "(its name, or in lower case with dashes); implies --fresh");
     shot.callback([&options, &invocation, settings] {
         invocation.run = [&options, settings] { return Screenshot(options, *settings); };
     });
