@@ -69,6 +69,14 @@ void AutoPlayer::Awake() {
     if (_spending) _world->cargo->SelfDeliveredAction.Add(this, &AutoPlayer::OnDelivered);
 }
 
+void AutoPlayer::Start() {
+    if (_world == nullptr) return;
+    for (const LevelWallController* wall : _world->walls) {
+        if (const auto* box = wall->gameObject().GetComponentInChildren<engine::BoxCollider>(); box != nullptr)
+            _wallBlocks.push_back({wall, box->WorldBounds()});
+    }
+}
+
 void AutoPlayer::OnDestroy() {
     if (_world == nullptr || _world->cargo == nullptr) return;
     if (_cargoToken) _world->cargo->CargoUpdatedAction.Remove(_cargoToken);
@@ -152,10 +160,8 @@ void AutoPlayer::FindWantedCurrencies() {
 
 bool AutoPlayer::BehindClosedWall(engine::Vector3 point) const {
     const engine::Vector3 here = _world->submarine->transform().Position();
-    for (const LevelWallController* wall : _world->walls) {
-        if (wall->IsOpened()) continue;
-        const auto* blocker = wall->gameObject().GetComponentInChildren<engine::BoxCollider>();
-        if (blocker != nullptr && CrossesFromAbove(here, point, blocker->WorldBounds())) return true;
+    for (const WallBlock& block : _wallBlocks) {
+        if (!block.wall->IsOpened() && CrossesFromAbove(here, point, block.box)) return true;
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Bounds.h"
 #include "game/world/AutoRewards.h"
 #include "game/world/AutoShopper.h"
 #include "game/world/JoystickFinger.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace game {
 
@@ -41,6 +43,7 @@ public:
     bool IsReturning() const { return _returning; }
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void LateUpdate() override;
 
@@ -58,7 +61,14 @@ private:
     /// Stick deflection (length up to 1) toward `target`, easing off close to it.
     engine::Vector2 SteerTo(engine::Vector3 target) const;
 
+    /// A wall and the ground its closed box covers, found once: a closed wall stays where it stands.
+    struct WallBlock {
+        const LevelWallController* wall;
+        engine::Bounds box;
+    };
+
     const World* _world = nullptr;
+    std::vector<WallBlock> _wallBlocks;
     int32_t _capacity = 0;
     bool _returning = false;
     JoystickFinger _finger;
