@@ -84,6 +84,7 @@ void BlackMarketUIController::OnStatsDataUpdated(const PlayerStatsData& data) {
         _progressSlider->SetValue(total != 0 ? static_cast<float>(done) / static_cast<float>(total) : 0.0f);
 
     const BlackMarketBoatDataSO* current = BoatData(data.BoatLevel());
+    _hasNextBoat = current != nullptr;
     if (current != nullptr) {
         if (_softUpgradeText != nullptr) _softUpgradeText->text = CurrencyConverter::CurrencyConvert(current->SoftPrice);
         if (_hardUpgradeText != nullptr)

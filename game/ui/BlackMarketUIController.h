@@ -58,6 +58,8 @@ public:
     bool IsBoatUpgradeOpen() const;
     /// True when, at the last stats event, every extra upgrade had reached its cap for the boat level.
     bool AreCapsReached() const { return _capsReached; }
+    /// True when, at the last stats event, the boat had a level above it to buy (its level has prices).
+    bool HasNextBoat() const { return _hasNextBoat; }
     /// The boat upgrade's prices as last shown.
     uint64_t BoatSoftPrice() const { return _softPrice; }
     uint64_t BoatSecondaryPrice() const { return _secondaryPrice; }
@@ -93,6 +95,7 @@ private:
     uint64_t _softPrice = 0;
     uint64_t _secondaryPrice = 0;
     bool _capsReached = false;
+    bool _hasNextBoat = false;
 };
 
 } // namespace game

@@ -153,7 +153,7 @@ void AutoPlayer::FindWantedCurrencies() {
             if (item != nullptr && item->IsActiveAndEnabled()) want(item->Prices());
         }
     }
-    if (const BlackMarketUIController* market = _world->spending.blackMarket; market != nullptr && market->AreCapsReached())
+    if (const BlackMarketUIController* market = _world->spending.blackMarket; market != nullptr && market->AreCapsReached() && market->HasNextBoat())
         want(std::array<PricePair, 2>{{{CurrencyEnum::Soft, market->BoatSoftPrice()},
                                        {CurrencyEnum::Secondary_Big, market->BoatSecondaryPrice()}}});
 }

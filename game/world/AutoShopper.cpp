@@ -171,7 +171,7 @@ const BaseShopItemModel* AutoShopper::ChooseAt(const Stop& stop) const {
 
 bool AutoShopper::IsBoatAffordable() const {
     const BlackMarketUIController* market = _world->spending.blackMarket;
-    if (market == nullptr || !market->AreCapsReached()) return false;
+    if (market == nullptr || !market->AreCapsReached() || !market->HasNextBoat()) return false;
     const PlayerStatsData& data = _world->stats->GetStatsData();
     return data.CurrencyAmount(CurrencyEnum::Soft) >= market->BoatSoftPrice() &&
            data.CurrencyAmount(CurrencyEnum::Secondary_Big) >= market->BoatSecondaryPrice();
@@ -179,7 +179,7 @@ bool AutoShopper::IsBoatAffordable() const {
 
 bool AutoShopper::IsSavingForTheBoat() const {
     const BlackMarketUIController* market = _world->spending.blackMarket;
-    return market != nullptr && market->AreCapsReached() &&
+    return market != nullptr && market->AreCapsReached() && market->HasNextBoat() &&
            _world->stats->GetStatsData().CurrencyAmount(CurrencyEnum::Secondary_Big) >= market->BoatSecondaryPrice();
 }
 

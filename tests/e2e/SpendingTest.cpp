@@ -220,3 +220,53 @@ TEST(SpendingAutoplayer, BuysThroughTheShopAfterDeliveriesAndTheHudFollows) {
 }
 
 } // namespace
+
+// A boat of the last level with every extra upgrade at its cap has nothing above it to save for:
+// the autoplayer spends its Soft in the upgrade shop rather than keeping the price of the boat it
+// bought last.
+TEST(SpendingAutoplayer, AtTheLastBoatNothingIsKeptForAnotherBoat) {
+    std::string error;
+    game::HeadlessWorld shipped(teste2e::ShippedContent(error));
+    ASSERT_TRUE(error.empty()) << error;
+    const auto capAt = [&](ModifiersEnum kind, int32_t boatLevel) {
+        for (const game::BlackMarketMaxLevelSO& caps : shipped.content.blackMarket.maxLevels) {
+            if (caps.Type != kind) continue;
+            for (const game::MaxLvls& entry : caps.MaxLevels) {
+                if (entry.BoatLevel == boatLevel) return entry.ModifierMaxLevel;
+            }
+        }
+        return 0;
+    };
+    constexpr auto FirstExtra = static_cast<int>(ModifiersEnum::Extra_Speed);
+    constexpr auto LastExtra = static_cast<int>(ModifiersEnum::Extra_Catching_Radius);
+    // A boat of level 3 with every cap of that level reached: the screen prices the last boat.
+    std::string levels;
+    for (int kind = 0; kind <= static_cast<int>(ModifiersEnum::Empty); ++kind)
+        levels += std::to_string(kind >= FirstExtra && kind <= LastExtra ? capAt(static_cast<ModifiersEnum>(kind), 3) + 1 : 1) + ",";
+    shipped.store.SetString("MODIFIERS_KEY", levels);
+    shipped.store.SetInt("BOAT_LEVEL_KEY", 3);
+    shipped.AddAutoPlayer();
+    shipped.scene.Start();
+    game::StatsManager& stats = *shipped.world.stats;
+    const game::BlackMarketUIController& market = *shipped.world.spending.blackMarket;
+    const uint64_t lastBoat = market.BoatSoftPrice();
+    ASSERT_GT(lastBoat, 0u);
+    // The last boat bought, and its caps reached as the black market would sell them.
+    stats.AddCurrency({{CurrencyEnum::Soft, static_cast<int32_t>(lastBoat)},
+                       {CurrencyEnum::Secondary_Big, static_cast<int32_t>(market.BoatSecondaryPrice())}});
+    stats.OnTryToUpgradeBoat(lastBoat, market.BoatSecondaryPrice());
+    ASSERT_EQ(stats.GetStatsData().BoatLevel(), 4);
+    for (int kind = FirstExtra; kind <= LastExtra; ++kind) {
+        while (stats.GetStatsData().ModifierLevel(static_cast<ModifiersEnum>(kind)) <= capAt(static_cast<ModifiersEnum>(kind), 4))
+            stats.PurchaseUpdate(static_cast<ModifiersEnum>(kind), {});
+    }
+    ASSERT_TRUE(market.AreCapsReached());
+    ASSERT_FALSE(market.HasNextBoat());
+
+    stats.AddCurrency({{CurrencyEnum::Soft, static_cast<int32_t>(lastBoat + 20000)},
+                       {CurrencyEnum::Secondary_Big, static_cast<int32_t>(market.BoatSecondaryPrice())}});
+    for (int frame = 0; frame < 40 * 60; ++frame) shipped.scene.Tick(1.0f / 60.0f);
+    EXPECT_EQ(stats.GetStatsData().BoatLevel(), 4);
+    EXPECT_LT(stats.GetStatsData().CurrencyAmount(CurrencyEnum::Soft), lastBoat)
+        << "the upgrade shop spent what no boat asks for";
+}
