@@ -15,7 +15,8 @@ inline const engine::Matrix4 Identity(1.0f);
 
 /// Rings of a fish body from `front` to `back` (z), widest a third of the way back, narrowing to a
 /// tail stalk of `stalk` times its girth, and closed at both ends.
-std::vector<engine::LoftRing> BodyRings(float front, float back, float halfWidth, float halfHeight, float stalk = 0.18f);
+std::vector<engine::LoftRing> BodyRings(float front, float back, float halfWidth, float halfHeight,
+                                        float stalk = 0.18f);
 /// A pair of eyes, one at `right` and its mirror image at -x.
 void Eyes(engine::MeshBuilder& b, engine::Vector3 right, float size);
 /// A pair of side fins, from a root at `root` (and its mirror) sweeping out to `tip` and back.

@@ -25,9 +25,10 @@ void Quills(MeshBuilder& b, Vector3 radius, int rings, int count, float length, 
     for (int ring = 1; ring <= rings; ++ring) {
         const float polar = engine::Pi * static_cast<float>(ring) / static_cast<float>(rings + 1);
         for (int i = 0; i < count; ++i) {
-            const float azimuth =
-                2.0f * engine::Pi * (static_cast<float>(i) + 0.5f * static_cast<float>(ring % 2)) / static_cast<float>(count);
-            const Vector3 dir(std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth));
+            const float azimuth = 2.0f * engine::Pi * (static_cast<float>(i) + 0.5f * static_cast<float>(ring % 2)) /
+                                  static_cast<float>(count);
+            const Vector3 dir(std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                              std::sin(polar) * std::sin(azimuth));
             const Matrix4 place = glm::translate(Matrix4(1.0f), dir * radius + dir * (length * 0.4f)) *
                                   glm::mat4_cast(glm::rotation(Vector3(0, 1, 0), engine::Normalized(dir))) *
                                   glm::scale(Matrix4(1.0f), Vector3(length * 0.35f, length, length * 0.35f));
@@ -44,12 +45,14 @@ MeshData FishManta() {
     const Vector4 back(0.16f, 0.2f, 0.28f, 1.0f), belly(0.9f, 0.92f, 0.94f, 1.0f), edge(0.3f, 0.36f, 0.46f, 1.0f);
     MeshData mesh;
     MeshBuilder b(mesh);
-    const LoftRing body[] = {{0.32f, 0.0f, 0.0f},   {0.3f, 0.12f, 0.05f},  {0.18f, 0.17f, 0.08f},
+    const LoftRing body[] = {{0.32f, 0.0f, 0.0f},    {0.3f, 0.12f, 0.05f},   {0.18f, 0.17f, 0.08f},
                              {-0.02f, 0.15f, 0.07f}, {-0.18f, 0.07f, 0.04f}, {-0.22f, 0.0f, 0.0f}};
     b.Loft(Identity, body, [&](Vector3 p) { return p.y < -0.02f ? belly : back; });
     for (float side : {-1.0f, 1.0f}) {
-        b.Triangle(Identity, back, {side * 0.12f, 0.02f, 0.22f}, {side * 0.64f, 0.06f, -0.06f}, {side * 0.14f, 0.01f, -0.16f});
-        b.Triangle(Identity, edge, {side * 0.64f, 0.06f, -0.06f}, {side * 0.52f, 0.04f, -0.12f}, {side * 0.14f, 0.01f, -0.16f});
+        b.Triangle(Identity, back, {side * 0.12f, 0.02f, 0.22f}, {side * 0.64f, 0.06f, -0.06f},
+                   {side * 0.14f, 0.01f, -0.16f});
+        b.Triangle(Identity, edge, {side * 0.64f, 0.06f, -0.06f}, {side * 0.52f, 0.04f, -0.12f},
+                   {side * 0.14f, 0.01f, -0.16f});
         b.Box(Place({side * 0.1f, 0.0f, 0.34f}, {0.035f, 0.02f, 0.12f}, {0, side * -12.0f, 0}), back);
         b.Sphere(Place({side * 0.12f, 0.03f, 0.26f}, Vector3(0.03f)), EyeWhite, 8, 5);
     }
@@ -144,7 +147,8 @@ MeshData FishTitan() {
            [&](Vector3 p) { return Mix(belly, bronze, (p.y + 0.05f) * 9.0f); });
     b.Box(Place({0, 0.06f, 0.3f}, {0.34f, 0.3f, 0.26f}), plate);
     b.Box(Place({0, 0.16f, 0.12f}, {0.26f, 0.1f, 0.2f}), plate);
-    for (float side : {-1.0f, 1.0f}) b.Box(Place({side * 0.08f, -0.1f, 0.44f}, {0.05f, 0.08f, 0.14f}), plate);
+    for (float side : {-1.0f, 1.0f})
+        b.Box(Place({side * 0.08f, -0.1f, 0.44f}, {0.05f, 0.08f, 0.14f}), plate);
     b.Triangle(Identity, bronze, {0, 0.17f, 0.0f}, {0, 0.4f, -0.14f}, {0, 0.15f, -0.2f});
     SideFins(b, {0.16f, -0.08f, 0.12f}, {0.44f, -0.18f, -0.08f}, 0.14f, bronze);
     b.Triangle(Identity, bronze, {0, 0.02f, -0.46f}, {0, 0.3f, -0.7f}, {0, 0.0f, -0.56f});
@@ -159,8 +163,8 @@ MeshData FishSquid() {
     const Vector4 red(0.78f, 0.28f, 0.32f, 1.0f), pale(0.95f, 0.65f, 0.6f, 1.0f);
     MeshData mesh;
     MeshBuilder b(mesh);
-    const LoftRing mantle[] = {{0.52f, 0.0f, 0.0f},  {0.46f, 0.05f, 0.05f}, {0.3f, 0.11f, 0.1f},
-                               {0.1f, 0.14f, 0.13f}, {-0.04f, 0.13f, 0.12f}, {-0.1f, 0.09f, 0.08f}, {-0.12f, 0.0f, 0.0f}};
+    const LoftRing mantle[] = {{0.52f, 0.0f, 0.0f},    {0.46f, 0.05f, 0.05f}, {0.3f, 0.11f, 0.1f}, {0.1f, 0.14f, 0.13f},
+                               {-0.04f, 0.13f, 0.12f}, {-0.1f, 0.09f, 0.08f}, {-0.12f, 0.0f, 0.0f}};
     b.Loft(Identity, mantle, [&](Vector3 p) { return Mix(pale, red, (p.y + 0.05f) * 8.0f); });
     for (float side : {-1.0f, 1.0f})
         b.Triangle(Identity, red, {side * 0.03f, 0.0f, 0.5f}, {side * 0.2f, 0.0f, 0.4f}, {side * 0.06f, 0.0f, 0.3f});
@@ -170,11 +174,12 @@ MeshData FishSquid() {
         const float length = tentacle ? 0.62f : 0.36f;
         const Vector3 root(std::cos(a) * 0.07f, std::sin(a) * 0.06f, -0.1f);
         const size_t first = mesh.VertexCount();
-        b.Loft(Identity,
-               std::vector<LoftRing>{{root.z, 0.025f, 0.025f, root.y},
-                                     {root.z - length * 0.8f, 0.012f, 0.012f, root.y * 0.8f},
-                                     {root.z - length, 0.0f, 0.0f, root.y * 0.7f}},
-               [&](Vector3) { return tentacle ? pale : red; }, 6);
+        b.Loft(
+            Identity,
+            std::vector<LoftRing>{{root.z, 0.025f, 0.025f, root.y},
+                                  {root.z - length * 0.8f, 0.012f, 0.012f, root.y * 0.8f},
+                                  {root.z - length, 0.0f, 0.0f, root.y * 0.7f}},
+            [&](Vector3) { return tentacle ? pale : red; }, 6);
         for (size_t v = first; v < mesh.VertexCount(); ++v)
             mesh.positions[v].x += std::cos(a) * (root.z - mesh.positions[v].z) * 0.3f;
     }

@@ -71,7 +71,9 @@ MeshData FishCatfish() {
     MeshData mesh;
     MeshBuilder b(mesh);
     b.Loft(Identity, BodyRings(0.45f, -0.35f, 0.17f, 0.13f, 0.2f), [&](Vector3 p) {
-        return std::sin(p.x * 60.0f) * std::sin(p.z * 48.0f) > 0.45f ? spot : Mix(tan, Vector4(0.95f, 0.9f, 0.8f, 1.0f), -p.y * 8.0f);
+        return std::sin(p.x * 60.0f) * std::sin(p.z * 48.0f) > 0.45f
+                   ? spot
+                   : Mix(tan, Vector4(0.95f, 0.9f, 0.8f, 1.0f), -p.y * 8.0f);
     });
     ForkedTail(b, -0.33f, 0.24f, 0.2f, fin);
     b.Triangle(Identity, fin, {0, 0.12f, 0.2f}, {0, 0.36f, 0.14f}, {0, 0.11f, 0.02f});
@@ -135,22 +137,25 @@ MeshData FishBoxfish(const BoxfishColours& colours, bool spiked) {
     // A boxfish: a squarish eight-sided box of a body with a spotted hide, small fins and a pout.
     MeshData mesh;
     MeshBuilder b(mesh);
-    const engine::LoftRing rings[] = {{0.34f, 0.0f, 0.0f},   {0.33f, 0.1f, 0.09f},  {0.28f, 0.16f, 0.15f},
-                                      {0.1f, 0.19f, 0.18f},  {-0.1f, 0.18f, 0.17f}, {-0.2f, 0.12f, 0.1f},
+    const engine::LoftRing rings[] = {{0.34f, 0.0f, 0.0f},    {0.33f, 0.1f, 0.09f},  {0.28f, 0.16f, 0.15f},
+                                      {0.1f, 0.19f, 0.18f},   {-0.1f, 0.18f, 0.17f}, {-0.2f, 0.12f, 0.1f},
                                       {-0.24f, 0.05f, 0.05f}, {-0.25f, 0.0f, 0.0f}};
-    b.Loft(Identity, rings,
-           [&](Vector3 p) {
-               const bool dot = Fraction(p.z * 11.0f) < 0.3f && Fraction((p.x + p.y) * 11.0f) < 0.3f;
-               return dot ? colours.spot : Mix(colours.hide, Vector4(1.0f), -p.y * 2.5f);
-           },
-           8);
+    b.Loft(
+        Identity, rings,
+        [&](Vector3 p) {
+            const bool dot = Fraction(p.z * 11.0f) < 0.3f && Fraction((p.x + p.y) * 11.0f) < 0.3f;
+            return dot ? colours.spot : Mix(colours.hide, Vector4(1.0f), -p.y * 2.5f);
+        },
+        8);
     FanTail(b, -0.24f, 0.2f, 0.13f, 3, colours.hide, colours.spot);
     SideFins(b, {0.15f, -0.02f, 0.12f}, {0.25f, -0.06f, 0.02f}, 0.06f, colours.hide);
     b.Sphere(Place({0, -0.03f, 0.35f}, {0.06f, 0.05f, 0.04f}), colours.spot, 8, 5);
     if (spiked) {
         // Horns over the eyes and a ridge of spikes along the back.
-        for (float side : {-1.0f, 1.0f}) b.Cone(Place({side * 0.1f, 0.17f, 0.26f}, {0.05f, 0.16f, 0.05f}, {-50, 0, side * -25}), colours.spot, 6);
-        for (int i = 0; i < 4; ++i) b.Cone(Place({0, 0.2f, 0.12f - 0.1f * i}, {0.05f, 0.12f, 0.05f}), colours.spot, 6);
+        for (float side : {-1.0f, 1.0f})
+            b.Cone(Place({side * 0.1f, 0.17f, 0.26f}, {0.05f, 0.16f, 0.05f}, {-50, 0, side * -25}), colours.spot, 6);
+        for (int i = 0; i < 4; ++i)
+            b.Cone(Place({0, 0.2f, 0.12f - 0.1f * i}, {0.05f, 0.12f, 0.05f}), colours.spot, 6);
     }
     Eyes(b, {0.13f, 0.08f, 0.24f}, 0.055f);
     return mesh;

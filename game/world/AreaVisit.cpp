@@ -28,7 +28,8 @@ bool Opening(const World& world) {
 
 std::string Slug(std::string_view name) {
     std::string slug;
-    for (char c : name) slug += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : name)
+        slug += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return slug;
 }
 
@@ -71,11 +72,14 @@ bool VisitArea(engine::Scene& scene, const World& world, const WorldLayoutConten
     const AreaContent* area = FindArea(layout, name);
     if (area == nullptr || world.stats == nullptr || world.submarine == nullptr) return false;
     int32_t highest = 0;
-    for (const LevelWallController* wall : world.walls) highest = std::max(highest, wall->OpenLevel());
+    for (const LevelWallController* wall : world.walls)
+        highest = std::max(highest, wall->OpenLevel());
     // Each call finishes the level being played, one level at a time.
-    while (world.stats->GetStatsData().AccountLevel() < highest) world.stats->AddExp(world.stats->GetStatsData().MaxExp());
+    while (world.stats->GetStatsData().AccountLevel() < highest)
+        world.stats->AddExp(world.stats->GetStatsData().MaxExp());
     // The walls sink before the submarine moves: fish behind a wall still sinking are not yet reachable.
-    for (float waited = 0.0f; Opening(world) && waited < MostOpeningSeconds; waited += Frame) scene.Tick(Frame);
+    for (float waited = 0.0f; Opening(world) && waited < MostOpeningSeconds; waited += Frame)
+        scene.Tick(Frame);
     const engine::Vector2 lookout = LookoutOf(*area, layout);
     engine::Vector3 place = world.submarine->transform().Position();
     place.x = lookout.x;
@@ -83,7 +87,8 @@ bool VisitArea(engine::Scene& scene, const World& world, const WorldLayoutConten
     world.submarine->transform().SetPosition(place);
     // Arriving with an empty hold, so the visit begins with fishing there rather than going home.
     if (world.cargo != nullptr) world.cargo->RestoreCargo();
-    for (int frame = 0; frame < static_cast<int>(SettleSeconds / Frame); ++frame) scene.Tick(Frame);
+    for (int frame = 0; frame < static_cast<int>(SettleSeconds / Frame); ++frame)
+        scene.Tick(Frame);
     return true;
 }
 
