@@ -41,6 +41,7 @@ void BuildScreenLayout(engine::Scene& scene, engine::Canvas& canvas, World& worl
         {"Health display", {{1.0f, 1.0f}, {-140.0f, -400.0f}}, false},
         {"Cargo full warning", {{0.5f, 0.0f}, {0.0f, 190.0f}}, false},
         {"Delivered exp", {{0.5f, 0.0f}, {0.0f, 120.0f}}, false},
+        {"Level up notice", {{0.5f, 0.5f}, {0.0f, 260.0f}}, false},
     };
     for (const auto& entry : widgets) {
         engine::RectTransform* widget = Widget(scene, entry.name);

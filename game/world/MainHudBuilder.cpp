@@ -111,8 +111,10 @@ void BuildMainHud(engine::Scene& scene, engine::Canvas& canvas, const GameConten
     // A player never sees it; the command shows it when asked for developer tools.
     test.face->gameObject().SetActive(false);
 
+    // Under the submarine on a tall screen, so that the station pointer's read-out over it stays
+    // clear; the screen layout lifts it over the submarine on a wide one.
     engine::Text& levelUp = widgets::Label(scene, screen, "Level up notice",
-                                           Placement::At({0.5f, 0.5f}, {0.0f, 260.0f}, {900.0f, 120.0f}), "LEVEL UP!",
+                                           Placement::At({0.5f, 0.5f}, {0.0f, -200.0f}, {900.0f, 100.0f}), "LEVEL UP!",
                                            88.0f, engine::Color(1.0f, 0.85f, 0.25f, 1.0f));
     levelUp.gameObject().SetActive(false);
 

@@ -150,11 +150,18 @@ TEST_F(Look, NothingCoversTheSubmarineOnATallOrAWideScreenAndTheStickGoesToItsHa
         const engine::Vector3 submarine = engine::CameraSystem::Of(scene).WorldToScreenPoint(Submarine().Position());
         // The hull's reach on the screen, with a margin: a tenth of the shorter side.
         const float reach = 0.1f * static_cast<float>(std::min(screen.width, screen.height));
-        for (const char* name : {"Joystick ring", "Cargo display", "Health display", "Cargo full warning", "Delivered exp"}) {
+        for (const char* name : {"Joystick ring", "Cargo display", "Health display", "Cargo full warning", "Delivered exp",
+                                 "Level up notice"}) {
             const engine::Rect rect = scene.Find(name)->GetComponent<engine::RectTransform>()->ScreenRect();
             const float dx = std::max({rect.xMin() - submarine.x, 0.0f, submarine.x - rect.xMax()});
             const float dy = std::max({rect.yMin() - submarine.y, 0.0f, submarine.y - rect.yMax()});
             EXPECT_GT(std::hypot(dx, dy), reach) << name << " covers the submarine";
+        }
+        // On a tall screen the station pointer's read-out floats just over the submarine, in the
+        // notice's way were it above.
+        const engine::Rect notice = scene.Find("Level up notice")->GetComponent<engine::RectTransform>()->ScreenRect();
+        if (screen.height > screen.width) {
+            EXPECT_LT(notice.yMax(), submarine.y) << "the level-up notice is under the submarine";
         }
         if (screen.width > screen.height) {
             const engine::Vector2 stick = world.joystick->CentreOnScreen();
