@@ -112,12 +112,13 @@ private:
 
     Scene* _scene;
     int32_t _instanceId;
-    Transform _transform;
-    std::vector<std::unique_ptr<Component>> _components;
-    std::shared_ptr<const int> _life = std::make_shared<const int>(0);
+    // Beside the layer and the transform's start: a pass over many objects reads them together.
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyed = false;
+    Transform _transform;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::shared_ptr<const int> _life = std::make_shared<const int>(0);
 };
 
 } // namespace engine

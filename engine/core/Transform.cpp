@@ -19,8 +19,11 @@ Vector3 DivideScale(Vector3 value, Vector3 scale) {
 
 void Transform::ForgetWorld() {
     _kept = 0;
-    // Below, only branches that may hold a kept value are visited; a transform's own moves clear its own.
-    if (!_keptBelow) return;
+    if (_keptBelow) ForgetBelow();
+}
+
+void Transform::ForgetBelow() {
+    // Only branches that may hold a kept value are visited; a transform's own moves clear its own.
     _keptBelow = false;
     for (Transform* child : _children) {
         if (child->_kept != 0 || child->_keptBelow) child->ForgetWorld();

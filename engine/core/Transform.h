@@ -33,7 +33,7 @@ public:
     Vector3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(Vector3 position) {
         _localPosition = position;
-        Moved();
+        PositionMoved();
         if (_listener != nullptr) _listener->OnTransformMoved();
     }
     Quaternion LocalRotation() const { return _localRotation; }
@@ -99,7 +99,14 @@ private:
     void Moved() {
         if (_kept != 0 || _keptBelow) ForgetWorld();
     }
+    /// The local position changed: the world position kept here and every world value below are stale; the
+    /// world rotation and scale here do not depend on it.
+    void PositionMoved() {
+        _kept &= static_cast<uint8_t>(~KeptPosition);
+        if (_keptBelow) ForgetBelow();
+    }
     void ForgetWorld();
+    void ForgetBelow();
     /// Records that a world value is kept here, so the transforms above know to tell this one of moves.
     void Keep(uint8_t kept) const;
 

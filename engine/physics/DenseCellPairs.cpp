@@ -19,12 +19,11 @@ constexpr float CoordinateLimit = 1e9f;
 int32_t DenseCellPairs::Coordinate(float value) const {
     // Cells are offset by half a cell, so shapes centred on round numbers (the plane y = 0) sit in one cell.
     // Written so that a NaN lands on the lowest cell instead of reaching the integer conversion.
-    const float scaled = value * _inverseCell + 0.5f;
-    if (scaled > CoordinateLimit) return static_cast<int32_t>(CoordinateLimit);
-    if (!(scaled >= -CoordinateLimit)) return static_cast<int32_t>(-CoordinateLimit);
-    // The floor by truncation, without a call: this runs six times for every box of every step.
+    // Clamped and floored without a branch: this runs six times for every box of every step, and a branch on
+    // the sign of each would be guessed wrong half the time.
+    const float scaled = std::min(std::max(-CoordinateLimit, value * _inverseCell + 0.5f), CoordinateLimit);
     const auto truncated = static_cast<int32_t>(scaled);
-    return static_cast<float>(truncated) > scaled ? truncated - 1 : truncated;
+    return truncated - static_cast<int32_t>(static_cast<float>(truncated) > scaled);
 }
 
 DenseCellPairs::Span DenseCellPairs::SpanOf(const Bounds& bounds) const {
@@ -149,23 +148,44 @@ void DenseCellPairs::FindWithin(std::vector<BroadPhase::Pair>& out) const {
 
 void DenseCellPairs::FindAcross(const Box* asking, uint32_t count, const Span* spans,
                                 std::vector<BroadPhase::Pair>& out) const {
+    // Every candidate is written at `written` and only a kept one counted, so the tests have no branch to
+    // guess; `out` grows ahead in whole steps and is cut to what was kept at the end.
+    size_t written = out.size();
+    const auto makeRoom = [&out, &written](size_t more) {
+        if (written + more > out.size()) out.resize(std::max(written + more, 2 * out.size()));
+    };
     for (uint32_t k = 0; k < count; ++k) {
         const Span& span = spans[k];
         const Item asker{asking[k].bounds, asking[k].id, {span.low[0], span.low[1], span.low[2]}};
+        if (span.low[0] == span.high[0] && span.low[1] == span.high[1] && span.low[2] == span.high[2]) {
+            // Within one cell (most boxes): every pair it meets is met only here, so no owner is asked.
+            const uint32_t cell = CellIndex(span.low[0], span.low[1], span.low[2]);
+            const Item* end = _itemsA.data() + _startA[cell + 1];
+            const Item* held = _itemsA.data() + _startA[cell];
+            makeRoom(static_cast<size_t>(end - held));
+            for (; held != end; ++held) {
+                out[written] = {held->id, asker.id};
+                written += held->bounds.Intersects(asker.bounds) ? 1 : 0;
+            }
+            continue;
+        }
         int32_t at[3];
         for (at[0] = span.low[0]; at[0] <= span.high[0]; ++at[0]) {
             for (at[1] = span.low[1]; at[1] <= span.high[1]; ++at[1]) {
                 for (at[2] = span.low[2]; at[2] <= span.high[2]; ++at[2]) {
                     const uint32_t cell = CellIndex(at[0], at[1], at[2]);
                     const Item* end = _itemsA.data() + _startA[cell + 1];
-                    for (const Item* held = _itemsA.data() + _startA[cell]; held != end; ++held) {
-                        if (held->bounds.Intersects(asker.bounds) && Owns(at, *held, asker))
-                            out.push_back({held->id, asker.id});
+                    const Item* held = _itemsA.data() + _startA[cell];
+                    makeRoom(static_cast<size_t>(end - held));
+                    for (; held != end; ++held) {
+                        out[written] = {held->id, asker.id};
+                        written += held->bounds.Intersects(asker.bounds) && Owns(at, *held, asker) ? 1 : 0;
                     }
                 }
             }
         }
     }
+    out.resize(written);
 }
 
 } // namespace engine

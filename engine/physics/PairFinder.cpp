@@ -1,5 +1,6 @@
 #include "engine/physics/PairFinder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -76,6 +77,15 @@ void PairFinder::SelfPairs(const Box* boxes, uint32_t count, std::vector<BroadPh
 
 void PairFinder::CrossPairs(const Box* a, uint32_t countA, const Box* b, uint32_t countB,
                             std::vector<BroadPhase::Pair>& out) {
+    if (std::max(countA, countB) < SmallClass) {
+        // Both small: testing every two costs less than laying either out.
+        for (uint32_t i = 0; i < countA; ++i) {
+            for (uint32_t j = 0; j < countB; ++j) {
+                if (a[i].bounds.Intersects(b[j].bounds)) out.push_back({a[i].id, b[j].id});
+            }
+        }
+        return;
+    }
     if (static_cast<uint64_t>(countA) * countB <= GridCostPerBox * (countA + countB)) {
         const bool manyOnA = countA >= countB;
         TestFewAgainstMany(manyOnA ? b : a, manyOnA ? countB : countA, manyOnA ? a : b, manyOnA ? countA : countB,
@@ -103,10 +113,12 @@ void PairFinder::TestFewAgainstMany(const Box* few, uint32_t fewCount, const Box
     // box is tested against a block of them at once. A crowd met by several small classes is laid out once.
     if (many != _sidesOf || manyCount != _sidesCount) {
         const size_t padded = (manyCount + Lanes - 1) / Lanes * Lanes;
-        for (std::vector<float>* side : {&_minX, &_minY, &_minZ})
-            side->assign(padded, std::numeric_limits<float>::infinity());
-        for (std::vector<float>* side : {&_maxX, &_maxY, &_maxZ})
-            side->assign(padded, -std::numeric_limits<float>::infinity());
+        for (std::vector<float>* side : {&_minX, &_minY, &_minZ, &_maxX, &_maxY, &_maxZ})
+            side->resize(padded);
+        for (size_t pad = manyCount; pad < padded; ++pad) {
+            _minX[pad] = _minY[pad] = _minZ[pad] = std::numeric_limits<float>::infinity();
+            _maxX[pad] = _maxY[pad] = _maxZ[pad] = -std::numeric_limits<float>::infinity();
+        }
         for (uint32_t i = 0; i < manyCount; ++i) {
             const Bounds& bounds = many[i].bounds;
             _minX[i] = bounds.min.x;

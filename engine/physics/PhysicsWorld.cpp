@@ -361,8 +361,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
         }
         GameObject& object = collider->gameObject();
         const auto index = static_cast<uint32_t>(_live.size());
-        _live.push_back({collider, &object, center, radius, shapeIndex, collider->ColliderId(), collider->_generation,
-                         object.layer, collider->isTrigger});
+        _live.push_back({collider, center, radius, shapeIndex, collider->ColliderId(), collider->_generation});
         _pairFinder.Add(index, bounds, ClassOf(object.layer, collider->isTrigger));
         anyTrigger = anyTrigger || collider->isTrigger;
     }
@@ -375,7 +374,8 @@ void PhysicsWorld::FindTriggerOverlaps() {
         for (const BroadPhase::Pair& pair : _pairs) {
             const LiveCollider* a = &_live[pair.a];
             const LiveCollider* b = &_live[pair.b];
-            if (a->object == b->object || !Overlaps(*a, *b)) continue;
+            // Two colliders of one object never overlap; asked second, as it reads the colliders themselves.
+            if (!Overlaps(*a, *b) || &a->collider->gameObject() == &b->collider->gameObject()) continue;
             if (b->id < a->id) std::swap(a, b);
             _current.push_back({PairKey(a->id, b->id), a->collider, b->collider, a->generation, b->generation});
         }

@@ -68,18 +68,15 @@ private:
     friend class Rigidbody;
 
     static constexpr uint32_t NoShape = UINT32_MAX;
-    // What the trigger pass reads of each collider taking part, side by side: a sphere (most colliders) whole,
-    // any other shape by its place in _liveShapes.
+    // What the trigger pass reads of each collider taking part, side by side and small, as pairs read them in
+    // no order: a sphere (most colliders) whole, any other shape by its place in _liveShapes.
     struct LiveCollider {
         Collider* collider;
-        GameObject* object;
         Vector3 center;
         float radius;
         uint32_t shape; // NoShape for a sphere
         uint32_t id;
         uint32_t generation;
-        int32_t layer;
-        bool trigger;
     };
     // A solid collider without a body, as the bodies' push-out reads it.
     struct StaticCollider {

@@ -85,6 +85,7 @@ TEST(Transform, KeptWorldValuesFollowEveryChangeAboveThem) {
         {"the root moves", [](Chain& c) { c.root->SetLocalPosition({-4, 0.5f, 7}); }},
         {"the root turns", [](Chain& c) { c.root->SetRotation(engine::QuaternionFromEuler({0, 75, 20})); }},
         {"the middle grows", [](Chain& c) { c.middle->SetLocalScale({3, 3, 3}); }},
+        {"the middle moves and keeps its turn and scale", [](Chain& c) { c.middle->SetLocalPosition({2, -1, 0.5f}); }},
         {"the middle turns by Euler angles", [](Chain& c) { c.middle->SetLocalEulerAngles({45, 0, 0}); }},
         {"the leaf is placed in the world", [](Chain& c) { c.leaf->SetPosition({9, -1, 2}); }},
         {"the middle moves under another root", [](Chain& c) { c.middle->SetParent(c.elsewhere); }},
