@@ -78,6 +78,14 @@ const Scenario Scenarios[] = {
     {"a sparse sea", {300, 300}, {{0, 1}, {1, 1}}, 5000, 0.5f, 2.0f, false, false},
     {"a huge box among small ones", {400, 80}, {{0, 1}, {1, 1}}, 30, 0.5f, 2.0f, false, true},
     {"sizes over six orders", {250, 250}, {{0, 1}, {0, 0}}, 200, 0.01f, 10000.0f, false, false},
+    {"small classes meeting each other and a crowd",
+     {6, 4, 701, 9},
+     {{0, 1}, {0, 2}, {1, 2}, {1, 3}, {2, 3}, {0, 3}},
+     30,
+     0.5f,
+     6.0f,
+     false,
+     false},
     {"classes that meet nothing", {300, 300}, {}, 10, 0.5f, 2.0f, false, false},
 };
 
