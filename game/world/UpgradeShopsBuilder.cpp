@@ -26,11 +26,13 @@ constexpr ShopItemEntry MainShopItems[] = {
     {ModifiersEnum::Catching_Rods, "Claws"},           {ModifiersEnum::Speed, "Speed"},
     {ModifiersEnum::Catching_Radius, "Catching radius"}, {ModifiersEnum::Hp, "Health"},
     {ModifiersEnum::Delivers, "Runner boats"},         {ModifiersEnum::Delivers_Capacity, "Runner cargo"},
+    // Sold here rather than at the catcher station, so that the price table can ask its levels
+    // extra currencies as it does every other upgrade's: its Soft price grows far slower.
+    {ModifiersEnum::Catchers_Catching_Speed, "Catcher speed"},
 };
 
 constexpr ShopItemEntry BoatsShopItems[] = {
     {ModifiersEnum::Catchers, "Catcher boats"},
-    {ModifiersEnum::Catchers_Catching_Speed, "Catcher speed"},
 };
 
 // Long lists get lower rows, so the whole shop fits a phone's screen, and two columns on a wide

@@ -7,6 +7,7 @@
 #include "game/controllers/FarmController.h"
 #include "game/controllers/SubmarineController.h"
 #include "game/controllers/UpgradeStationController.h"
+#include "game/ui/BlackMarketItemModel.h"
 #include "game/ui/BlackMarketUIController.h"
 #include "game/ui/CurrencyShopItemModel.h"
 #include "game/ui/CurrencyShopUIController.h"
@@ -136,7 +137,10 @@ TEST_F(Spending, TheBlackMarketOpensOnArrivalAndSellsTheBoatOnlyAtEveryCap) {
     EXPECT_EQ(world.stats->GetStatsData().BoatLevel(), 1);
     for (game::BaseShopItemModel* item : market.ShopModels()) {
         while (!item->IsBlocked()) ASSERT_TRUE(Tap(*item->PurchaseButton()));
-        EXPECT_EQ(Level(item->ModelType()), 4) << "three levels at boat level 1";
+        const auto* extra = dynamic_cast<const game::BlackMarketItemModel*>(item);
+        ASSERT_NE(extra, nullptr);
+        EXPECT_EQ(Level(item->ModelType()), game::BlackMarketItemModel::CapAt(extra->MaxLevelSo(), 1) + 1)
+            << "every level of its cap at boat level 1";
     }
     EXPECT_TRUE(market.IsBoatUpgradeOpen());
     ASSERT_TRUE(Tap(*market.UpgradeBoatButton()));

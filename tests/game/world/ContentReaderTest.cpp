@@ -108,7 +108,7 @@ TEST(ContentReader, BrokenContentNamesFilePlaceAndExpectation) {
          "black-market.json: MaxLevels[1].Type: expected an extra upgrade, Extra_Speed to Extra_Catching_Radius"},
         {"black-market", R"("Type": "Extra_Capacity")", R"("Type": "Extra_Speed")",
          "black-market.json: MaxLevels[1].Type: expected an upgrade not listed before"},
-        {"black-market", R"({"BoatLevel": 1, "ModifierMaxLevel": 3})", R"({"BoatLevel": 1, "ModifierMaxLevel": -1})",
+        {"black-market", R"({"BoatLevel": 1, "ModifierMaxLevel": 4})", R"({"BoatLevel": 1, "ModifierMaxLevel": -1})",
          "black-market.json: MaxLevels[0].MaxLevels[0].ModifierMaxLevel: expected an integer from 0 to 100000"},
     };
     for (const auto& c : cases) {
