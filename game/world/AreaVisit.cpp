@@ -17,6 +17,9 @@ namespace {
 constexpr float Frame = 1.0f / 60.0f;
 // Bounds the wait for the walls to sink and their cameras to take turns showing them.
 constexpr float MostOpeningSeconds = 120.0f;
+// About the health level a player has reached by the last wall: the hunters of the deep areas
+// sink a new game's submarine at the first bite.
+constexpr int32_t VisitorHealthLevel = 40;
 // After the move, long enough for the view to follow the submarine there.
 constexpr float SettleSeconds = 1.0f;
 
@@ -74,6 +77,8 @@ bool VisitArea(engine::Scene& scene, const World& world, const WorldLayoutConten
     int32_t highest = 0;
     for (const LevelWallController* wall : world.walls)
         highest = std::max(highest, wall->OpenLevel());
+    while (world.stats->GetStatsData().ModifierLevel(ModifiersEnum::Hp) < VisitorHealthLevel)
+        world.stats->PurchaseUpdate(ModifiersEnum::Hp, {});
     // Each call finishes the level being played, one level at a time.
     while (world.stats->GetStatsData().AccountLevel() < highest)
         world.stats->AddExp(world.stats->GetStatsData().MaxExp());

@@ -19,9 +19,10 @@ std::vector<std::string> AreaVisitNames(const WorldLayoutContent& layout);
 
 /// Takes a started world to the area named `name`, as a player who has come that far: the account
 /// level rises (through the stats manager, as experience would raise it) until every wall is open,
-/// play goes on while the walls sink and their cameras show them, then the submarine, its hold
-/// emptied, is put at the area's fish group nearest its middle (or at its middle when none lives
-/// there) and a second plays while the view follows. False when no area has that name.
+/// the hull is upgraded to what such a player has, play goes on while the walls sink and their
+/// cameras show them, then the submarine, its hold emptied, is put at the area's fish group nearest
+/// its middle (or at its middle when none lives there) and a second plays while the view follows.
+/// False when no area has that name.
 bool VisitArea(engine::Scene& scene, const World& world, const WorldLayoutContent& layout, std::string_view name);
 
 } // namespace game
