@@ -1,8 +1,8 @@
 // A visit to an area of the shipped sea, as `deephaul screenshot --at` makes it.
 
+#include "game/world/AreaVisit.h"
 #include "game/controllers/CargoController.h"
 #include "game/controllers/LevelWallController.h"
-#include "game/world/AreaVisit.h"
 #include "game/world/HeadlessWorld.h"
 #include "tests/e2e/WorldFixture.h"
 
@@ -25,10 +25,12 @@ TEST(AreaVisit, TakesTheSubmarineIntoTheAreaAskedForWithEveryWallOpen) {
         sea.AddAutoPlayer();
         sea.scene.Start();
         ASSERT_TRUE(game::VisitArea(sea.scene, sea.world, sea.content.world, visit.asked));
-        for (const game::LevelWallController* wall : sea.world.walls) EXPECT_TRUE(wall->IsOpened());
+        for (const game::LevelWallController* wall : sea.world.walls)
+            EXPECT_TRUE(wall->IsOpened());
         const engine::Vector3 at = sea.world.submarine->transform().Position();
         const game::AreaContent* area = nullptr;
-        for (const game::AreaContent& each : sea.content.world.areas) area = each.name == visit.area ? &each : area;
+        for (const game::AreaContent& each : sea.content.world.areas)
+            area = each.name == visit.area ? &each : area;
         ASSERT_NE(area, nullptr);
         EXPECT_TRUE(at.x >= area->min.x && at.x <= area->max.x && at.z >= area->min.y && at.z <= area->max.y)
             << "at " << at.x << ", " << at.z;
