@@ -96,13 +96,4 @@ float Angle(Quaternion a, Quaternion b) {
     return 2.0f * std::acos(dot) * Rad2Deg;
 }
 
-Vector3 Normalized(Vector3 v) {
-    const float length = glm::length(v);
-    return length > 1e-5f ? v / length : Vector3(0);
-}
-
-float Distance(Vector3 a, Vector3 b) {
-    return glm::length(a - b);
-}
-
 } // namespace engine

@@ -53,8 +53,13 @@ Quaternion Slerp(Quaternion from, Quaternion to, float t);
 /// Angle in degrees between two rotations.
 float Angle(Quaternion a, Quaternion b);
 /// Length-checked normalisation: a vector shorter than 1e-5 gives zero.
-Vector3 Normalized(Vector3 v);
-float Distance(Vector3 a, Vector3 b);
+inline Vector3 Normalized(Vector3 v) {
+    const float length = glm::length(v);
+    return length > 1e-5f ? v / length : Vector3(0);
+}
+inline float Distance(Vector3 a, Vector3 b) {
+    return glm::length(a - b);
+}
 /// True when no component is NaN or infinite.
 /// True when every component is finite.
 inline bool IsFinite(Vector3 v) {

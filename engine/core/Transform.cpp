@@ -59,7 +59,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(Quaternion rotation) {
     const Quaternion normalized = glm::normalize(rotation);
     _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * normalized) : normalized;
-    Moved();
+    TurnedOrScaled();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -80,16 +80,17 @@ Matrix4 Transform::LocalToWorldMatrix() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    // An unturned, unscaled transform (a group that only places its members) only moves the point; turning by
-    // the identity and scaling by one change no value.
-    const Vector3 inParent =
-        IsPlain() ? _localPosition + localPoint : _localPosition + _localRotation * (_localScale * localPoint);
-    return _parent ? _parent->TransformPoint(inParent) : inParent;
+    // Up the chain, each transform taking the point into its parent's space; a plain one (a group that only
+    // places its members) only moves it.
+    Vector3 point = localPoint;
+    for (const Transform* t = this; t != nullptr; t = t->_parent)
+        point = t->_plain ? t->_localPosition + point : t->_localPosition + t->_localRotation * (t->_localScale * point);
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     const Vector3 inParent = _parent ? _parent->InverseTransformPoint(worldPoint) : worldPoint;
-    if (IsPlain()) return inParent - _localPosition;
+    if (_plain) return inParent - _localPosition;
     const Vector3 unrotated = glm::inverse(_localRotation) * (inParent - _localPosition);
     return DivideScale(unrotated, _localScale);
 }
@@ -134,7 +135,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         _localScale = DivideScale(scale, _parent ? _parent->LossyScale() : Vector3(1.0f));
-        Moved();
+        TurnedOrScaled();
     }
     NotifySubtreeMoved();
     // Under an inactive parent the object stops being active in the hierarchy, and back.

@@ -39,18 +39,18 @@ public:
     Quaternion LocalRotation() const { return _localRotation; }
     void SetLocalRotation(Quaternion rotation) {
         _localRotation = glm::normalize(rotation);
-        Moved();
+        TurnedOrScaled();
     }
     Vector3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vector3 scale) {
         _localScale = scale;
-        Moved();
+        TurnedOrScaled();
     }
     /// Local Euler angles in degrees (x pitch, y yaw, z roll), each in [0, 360).
     Vector3 LocalEulerAngles() const { return EulerFromQuaternion(_localRotation); }
     void SetLocalEulerAngles(Vector3 degrees) {
         _localRotation = QuaternionFromEuler(degrees);
-        Moved();
+        TurnedOrScaled();
     }
 
     Vector3 Position() const;
@@ -91,9 +91,11 @@ private:
     enum Kept : uint8_t { KeptPosition = 1, KeptRotation = 2, KeptScale = 4 };
 
     void NotifySubtreeMoved();
-    /// True without a turn or a scale of its own: only a position.
-    bool IsPlain() const {
-        return _localScale == Vector3(1.0f) && _localRotation == Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+    /// The local rotation or scale changed: whether the transform is plain is worked out again, and the world
+    /// values kept here and below are stale.
+    void TurnedOrScaled() {
+        _plain = _localScale == Vector3(1.0f) && _localRotation == Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+        Moved();
     }
     /// A local value changed: the world values kept here and below are stale.
     void Moved() {
@@ -120,6 +122,9 @@ private:
     mutable Vector3 _worldPosition{0.0f};
     mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vector3 _lossyScale{1.0f};
+    // Without a turn or a scale of its own (only a position): turning by the identity and scaling by one would
+    // change no value, so a point is only moved.
+    bool _plain = true;
     mutable uint8_t _kept = 0;        // Kept bits of the world values held above
     mutable bool _keptBelow = false; // a transform below may hold a kept world value
 };

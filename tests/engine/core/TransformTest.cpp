@@ -55,6 +55,42 @@ TEST(Transform, WorldValuesComeFromTheParentChain) {
     ExpectNear(worldProbe, {12, 0, 0});
 }
 
+// A transform without a turn or scale only moves points; every way of turning or scaling one, and of
+// turning or scaling it back, must bring its points in line with its matrix again.
+TEST(Transform, PointsFollowEveryWayOfTurningAndScaling) {
+    engine::Scene scene;
+    auto& parent = scene.CreateGameObject("parent");
+    auto& other = scene.CreateGameObject("other");
+    auto& child = scene.CreateGameObject("child", &parent.transform());
+    other.transform().SetLocalScale({2, 2, 2});
+    parent.transform().SetLocalPosition({1, 2, 3});
+    child.transform().SetLocalPosition({0.5f, 0, -1});
+    engine::Transform& t = child.transform();
+    const struct {
+        const char* name;
+        void (*change)(engine::Transform&, engine::Transform&);
+    } changes[] = {
+        {"turned locally", [](engine::Transform& c, engine::Transform&) { c.SetLocalRotation(engine::QuaternionFromEuler({0, 40, 0})); }},
+        {"turned back", [](engine::Transform& c, engine::Transform&) { c.SetLocalRotation(engine::Quaternion(1, 0, 0, 0)); }},
+        {"turned in the world", [](engine::Transform& c, engine::Transform&) { c.SetRotation(engine::QuaternionFromEuler({0, 0, 60})); }},
+        {"turned back in the world", [](engine::Transform& c, engine::Transform&) { c.SetRotation(engine::Quaternion(1, 0, 0, 0)); }},
+        {"turned by Euler angles", [](engine::Transform& c, engine::Transform&) { c.SetLocalEulerAngles({30, 0, 10}); }},
+        {"turned back by Euler angles", [](engine::Transform& c, engine::Transform&) { c.SetLocalEulerAngles({0, 0, 0}); }},
+        {"scaled", [](engine::Transform& c, engine::Transform&) { c.SetLocalScale({3, 1, 1}); }},
+        {"unscaled", [](engine::Transform& c, engine::Transform&) { c.SetLocalScale({1, 1, 1}); }},
+        {"moved under a scaled parent, keeping its size", [](engine::Transform& c, engine::Transform& o) { c.SetParent(&o); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.change(t, other.transform());
+        for (const engine::Vector3 point : {engine::Vector3(0), engine::Vector3(1, -2, 0.5f)}) {
+            const engine::Vector3 byMatrix = t.LocalToWorldMatrix() * engine::Vector4(point, 1);
+            ExpectNear(t.TransformPoint(point), byMatrix);
+            ExpectNear(t.InverseTransformPoint(byMatrix), point);
+        }
+    }
+}
+
 // World values are kept once worked out. One chain takes a series of changes and is read before and after
 // each (so it answers from what it kept where it may); a chain built anew with the same changes, read only
 // at the end, must agree with it to the last bit, as a kept value must be the one the chain gives.
