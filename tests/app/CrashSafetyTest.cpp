@@ -67,6 +67,18 @@ std::pair<int32_t, uint64_t> Progress(const engine::PreferenceStore& store) {
     return {level, std::stoull(currencies.substr(0, currencies.find(',')))};
 }
 
+// Waits, at most a minute, until the running sim's store holds some progress; a loaded machine can take
+// longer than any fixed wait to start a game and make its first save.
+void WaitForProgress(const fs::path& store) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (fs::exists(store) &&
+            Progress(engine::PreferenceStore::OpenReadOnly(store)) > std::pair<int32_t, uint64_t>{0, 0})
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
 TEST(CrashSafety, ASimKilledAtRandomMomentsLeavesAStoreThatLoadsAndNeverGoesBack) {
     constexpr int Kills = 30;
     testsupport::TempDir dir;
@@ -81,7 +93,11 @@ TEST(CrashSafety, ASimKilledAtRandomMomentsLeavesAStoreThatLoadsAndNeverGoesBack
         SCOPED_TRACE("kill " + std::to_string(round));
         const pid_t sim = StartSim(dir.Path());
         ASSERT_GT(sim, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(waitMilliseconds(random)));
+        // The last run is killed only once it has saved something, so the kept progress is always checked.
+        if (round == Kills)
+            WaitForProgress(store);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(waitMilliseconds(random)));
         ASSERT_EQ(kill(sim, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(sim, &status, 0), sim);
