@@ -54,9 +54,9 @@ std::string BalancesChart(const game::PlayRecord& record) {
         series.push_back(Column(record, CurrencyColumn(currency), series.size(),
                                 [currency](const auto& row) { return row.balances[currency]; }));
     }
-    ChartSpec spec{"Balances", "game minutes", "amount (log scale)"};
-    spec.logY = true;
-    return LineChart(spec, series);
+    ChartLook look{"Balances", "game minutes", "amount (log scale)"};
+    look.logY = true;
+    return LineChart(look, series);
 }
 
 std::string IncomeChart(const game::PlayRecord& record) {
@@ -80,9 +80,9 @@ std::string PurchaseGapsChart(const game::PlayRecord& record) {
         waits.y.push_back(purchase.affordableSeconds / SecondsPerMinute);
         previous = minute;
     }
-    ChartSpec spec{"Time between purchases", "game minutes", "minutes"};
-    spec.points = true;
-    return LineChart(spec, {gaps, waits});
+    ChartLook look{"Time between purchases", "game minutes", "minutes"};
+    look.points = true;
+    return LineChart(look, {gaps, waits});
 }
 
 std::string MilestoneTable(const game::PacingVerdict& verdict, const game::PlayRecord& record) {

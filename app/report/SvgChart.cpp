@@ -84,7 +84,7 @@ std::string Open(int width, int height, const std::string& title) {
 }
 
 // Grid lines and labels of both axes.
-std::string Grid(const Axis& x, const Axis& y, const ChartSpec& spec) {
+std::string Grid(const Axis& x, const Axis& y, const ChartLook& look) {
     std::string svg;
     for (double tick : NiceTicks(x.low, x.high, 8)) {
         svg += Line(x(tick), y.from, x(tick), y.to, "stroke=\"#e4e4e4\"");
@@ -99,10 +99,10 @@ std::string Grid(const Axis& x, const Axis& y, const ChartSpec& spec) {
     }
     svg += Line(x.from, y.from, x.to, y.from, "stroke=\"#555\"");
     svg += Line(x.from, y.from, x.from, y.to, "stroke=\"#555\"");
-    svg += Text((x.from + x.to) * 0.5, y.from + 34.0, spec.xLabel, "middle");
+    svg += Text((x.from + x.to) * 0.5, y.from + 34.0, look.xLabel, "middle");
     char rotate[96];
     std::snprintf(rotate, sizeof rotate, " transform=\"rotate(-90 16 %.1f)\"", (y.from + y.to) * 0.5);
-    svg += Text(16.0, (y.from + y.to) * 0.5, spec.yLabel, "middle", rotate);
+    svg += Text(16.0, (y.from + y.to) * 0.5, look.yLabel, "middle", rotate);
     return svg;
 }
 
@@ -123,17 +123,17 @@ std::vector<double> NiceTicks(double low, double high, int count) {
     return ticks;
 }
 
-std::string LineChart(const ChartSpec& spec, const std::vector<ChartSeries>& series) {
-    std::string svg = Open(spec.width, spec.height, spec.title);
-    Axis x{0.0, 1.0, Left, spec.width - Right, false};
-    Axis y{0.0, 1.0, spec.height - Bottom, Top, spec.logY};
+std::string LineChart(const ChartLook& look, const std::vector<ChartSeries>& series) {
+    std::string svg = Open(look.width, look.height, look.title);
+    Axis x{0.0, 1.0, Left, look.width - Right, false};
+    Axis y{0.0, 1.0, look.height - Bottom, Top, look.logY};
     Extent(series, true, x, x.low, x.high);
     Extent(series, false, y, y.low, y.high);
-    svg += Grid(x, y, spec);
+    svg += Grid(x, y, look);
     double legendY = Top + 6.0;
     for (const ChartSeries& line : series) {
         const size_t count = std::min(line.x.size(), line.y.size());
-        if (spec.points) {
+        if (look.points) {
             for (size_t i = 0; i < count; ++i) {
                 char dot[160];
                 std::snprintf(dot, sizeof dot, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"2.6\" fill=\"%s\" fill-opacity=\"0.75\"/>\n",
@@ -149,9 +149,9 @@ std::string LineChart(const ChartSpec& spec, const std::vector<ChartSeries>& ser
             }
             svg += "\"/>\n";
         }
-        svg += "<rect x=\"" + Number(spec.width - Right + 14.0) + "\" y=\"" + Number(legendY - 9.0) +
+        svg += "<rect x=\"" + Number(look.width - Right + 14.0) + "\" y=\"" + Number(legendY - 9.0) +
                "\" width=\"12\" height=\"12\" fill=\"" + EscapeHtml(line.color) + "\"/>\n";
-        svg += Text(spec.width - Right + 32.0, legendY + 1.0, line.name, "start");
+        svg += Text(look.width - Right + 32.0, legendY + 1.0, line.name, "start");
         legendY += 18.0;
     }
     if (series.empty()) svg += Text((x.from + x.to) * 0.5, (y.from + y.to) * 0.5, "nothing to show", "middle");

@@ -14,7 +14,7 @@ struct ChartSeries {
 };
 
 /// What a chart shows and how.
-struct ChartSpec {
+struct ChartLook {
     std::string title;
     std::string xLabel;
     std::string yLabel;
@@ -25,7 +25,7 @@ struct ChartSpec {
 };
 
 /// A self-contained inline <svg> element: axes with rounded ticks, the series and a legend.
-std::string LineChart(const ChartSpec& spec, const std::vector<ChartSeries>& series);
+std::string LineChart(const ChartLook& look, const std::vector<ChartSeries>& series);
 
 /// One row of a range chart: a band to hit and the spread of what was measured.
 struct RangeRow {
