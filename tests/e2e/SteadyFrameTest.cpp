@@ -9,6 +9,36 @@ namespace {
 
 using teste2e::WorldFixture;
 
+// Notes whether any fish of the world began to be caught, broke off or was caught since it was last reset.
+class CatchWatch {
+public:
+    explicit CatchWatch(const std::vector<game::BaseFishModel*>& fish) : _fish(fish) {
+        for (game::BaseFishModel* one : _fish) {
+            _tokens.push_back(one->CatchingStart.Add([this](game::BaseFishModel&) { _seen = true; }));
+            _tokens.push_back(one->CatchingInterrupted.Add([this](game::BaseFishModel&) { _seen = true; }));
+            _tokens.push_back(one->CatchingEnd.Add([this](game::BaseFishModel&) { _seen = true; }));
+        }
+    }
+    ~CatchWatch() {
+        size_t token = 0;
+        for (game::BaseFishModel* one : _fish) {
+            one->CatchingStart.Remove(_tokens[token++]);
+            one->CatchingInterrupted.Remove(_tokens[token++]);
+            one->CatchingEnd.Remove(_tokens[token++]);
+        }
+    }
+    CatchWatch(const CatchWatch&) = delete;
+    CatchWatch& operator=(const CatchWatch&) = delete;
+
+    bool Seen() const { return _seen; }
+    void Reset() { _seen = false; }
+
+private:
+    const std::vector<game::BaseFishModel*> _fish;
+    std::vector<engine::EventToken> _tokens;
+    bool _seen = false;
+};
+
 // The submarine swims circles in open water north of the station, clear of the station and of every
 // fish group, while the fish swim, the cameras follow, the HUD plays and the position is saved every
 // second: frames in which nothing new is made, so none may allocate.
@@ -47,13 +77,7 @@ protected:
         bool catchEvent = false;
     };
     std::vector<CatchingFrame> CatchCountingAllocations(float seconds) {
-        bool event = false;
-        std::vector<engine::EventToken> tokens;
-        for (game::BaseFishModel* fish : world.fish) {
-            tokens.push_back(fish->CatchingStart.Add([&event](game::BaseFishModel&) { event = true; }));
-            tokens.push_back(fish->CatchingInterrupted.Add([&event](game::BaseFishModel&) { event = true; }));
-            tokens.push_back(fish->CatchingEnd.Add([&event](game::BaseFishModel&) { event = true; }));
-        }
+        CatchWatch watch(world.fish);
         std::vector<CatchingFrame> frames;
         frames.reserve(static_cast<size_t>(seconds / Frame) + 1);
         for (int frame = 0; frame < static_cast<int>(seconds / Frame); ++frame) {
@@ -64,16 +88,10 @@ protected:
                 }
             }
             if (world.cargo->GetCurrentCargo() * 2 > world.cargo->MaxCapacity()) world.cargo->RestoreCargo();
-            event = false;
+            watch.Reset();
             const testsupport::AllocationCounter counter;
             scene.Tick(Frame);
-            frames.push_back({counter.Count(), event});
-        }
-        size_t token = 0;
-        for (game::BaseFishModel* fish : world.fish) {
-            fish->CatchingStart.Remove(tokens[token++]);
-            fish->CatchingInterrupted.Remove(tokens[token++]);
-            fish->CatchingEnd.Remove(tokens[token++]);
+            frames.push_back({counter.Count(), watch.Seen()});
         }
         return frames;
     }
@@ -81,10 +99,10 @@ protected:
 
 TEST_F(SteadyFrame, AllocatesNothing) {
     CircleCountingAllocations(120.0f); // pools, buffers, caches and panels that show now and then: once each
-    const uint64_t catchesBefore = world.stats->GetStatsData().CurrencyAmount(game::CurrencyEnum::Exp);
+    const CatchWatch watch(world.fish);
     const std::vector<int64_t> perFrame = CircleCountingAllocations(10.0f);
-    ASSERT_EQ(world.stats->GetStatsData().CurrencyAmount(game::CurrencyEnum::Exp), catchesBefore)
-        << "nothing was to be caught on the way";
+    // A catch may make things; if the content brings a fish into the circle, move the circle, not the rule.
+    ASSERT_FALSE(watch.Seen()) << "a fish came within reach of the circle, so the frames were not steady";
     int64_t total = 0;
     for (size_t frame = 0; frame < perFrame.size(); ++frame) {
         if (perFrame[frame] != 0 && total == 0) ADD_FAILURE() << "frame " << frame << " allocated " << perFrame[frame];
