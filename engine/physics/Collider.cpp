@@ -18,10 +18,6 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-Vector3 Collider::WorldCenter() const {
-    return center == Vector3(0.0f) ? transform().Position() : transform().TransformPoint(center);
-}
-
 void Collider::Awake() {
     PhysicsWorld::Of(scene()).Register(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/WorldShape.h"
 
@@ -29,13 +30,8 @@ public:
     Rigidbody* attachedRigidbody() const;
     /// The shape in world units, from the transform as it is now.
     virtual WorldShape ComputeWorldShape() const = 0;
-    /// For a sphere, its world centre and radius (the shape ComputeWorldShape gives, without building it) and
-    /// true; false for other shapes.
-    virtual bool ComputeWorldSphere(Vector3& worldCenter, float& worldRadius) const {
-        (void)worldCenter;
-        (void)worldRadius;
-        return false;
-    }
+    /// True for a SphereCollider, whose world sphere the physics step works out without building its shape.
+    bool IsSphere() const { return _sphere; }
     /// The axis-aligned box around the shape in world units, from the transform as it is now.
     Bounds WorldBounds() const { return ComputeWorldShape().ComputeBounds(); }
     /// Id given when the collider is first set up, increasing in set-up order within its scene; 0 before.
@@ -47,14 +43,19 @@ public:
     void OnDestroy() override;
 
 protected:
-    Collider() = default;
+    explicit Collider(bool sphere = false) : _sphere(sphere) {}
     /// The world place of `center`: the object's position itself for a centre at the origin (the usual case),
     /// the same value without turning a zero offset.
-    Vector3 WorldCenter() const;
+    Vector3 WorldCenter() const { return WorldCenter(transform()); }
+    /// The same, from `objectTransform`, this collider's own transform.
+    Vector3 WorldCenter(const Transform& objectTransform) const {
+        return center == Vector3(0.0f) ? objectTransform.Position() : objectTransform.TransformPoint(center);
+    }
 
 private:
     friend class PhysicsWorld;
 
+    bool _sphere;
     PhysicsWorld* _world = nullptr;
     uint32_t _slot = 0;
     uint32_t _colliderId = 0;

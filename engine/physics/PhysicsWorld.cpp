@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,10 +22,26 @@ constexpr int ResolveIterations = 4;
 // A fast body moves in sub-steps of at most its smallest radius, so it cannot pass through a thin wall.
 constexpr int MaxSubSteps = 16;
 // How many colliders ahead the trigger pass asks the memory for the next ones.
-constexpr size_t PrefetchAhead = 16;
+constexpr size_t PrefetchAhead = 12;
+constexpr size_t CacheLine = 64;
 
 bool Participates(const Component& component) {
     return component.IsActiveAndEnabled() && !component.gameObject().IsDestroyed();
+}
+
+// Asks the memory for what the trigger pass reads of a collider: the collider itself, and of its object the
+// layer and state and the whole transform. Inlined by force: called as a function of its own it looks like one
+// that does nothing, and the compiler drops the call.
+[[gnu::always_inline]] inline void Prefetch(const Collider* collider, const GameObject* object) {
+    if (collider == nullptr) return;
+    const char* own = reinterpret_cast<const char*>(collider);
+    __builtin_prefetch(own);
+    __builtin_prefetch(own + sizeof(SphereCollider) - 1);
+    __builtin_prefetch(&object->layer);
+    const char* transform = reinterpret_cast<const char*>(&object->transform());
+    for (size_t at = 0; at < sizeof(Transform); at += CacheLine)
+        __builtin_prefetch(transform + at);
+    __builtin_prefetch(transform + sizeof(Transform) - 1);
 }
 
 uint64_t PairKey(uint32_t a, uint32_t b) {
@@ -62,9 +79,11 @@ void PhysicsWorld::Register(Collider& collider) {
         slot = _freeColliderSlots.back();
         _freeColliderSlots.pop_back();
         _colliders[slot] = &collider;
+        _colliderObjects[slot] = &collider.gameObject();
     } else {
         slot = static_cast<uint32_t>(_colliders.size());
         _colliders.push_back(&collider);
+        _colliderObjects.push_back(&collider.gameObject());
     }
     collider._world = this;
     collider._slot = slot;
@@ -74,6 +93,7 @@ void PhysicsWorld::Register(Collider& collider) {
 void PhysicsWorld::Unregister(Collider& collider, bool deliverExits) {
     if (collider._world != this) return;
     _colliders[collider._slot] = nullptr;
+    _colliderObjects[collider._slot] = nullptr;
     _freeColliderSlots.push_back(collider._slot);
     collider._world = nullptr;
 
@@ -334,21 +354,25 @@ void PhysicsWorld::FindTriggerOverlaps() {
     // The layers and the triggers decide which classes are paired at all, before any box is compared.
     _pairFinder.Begin();
     bool anyTrigger = false;
-    for (size_t slot = 0; slot < _colliders.size(); ++slot) {
+    const size_t count = _colliders.size();
+    for (size_t slot = 0; slot < count; ++slot) {
         // Asked for ahead: in a big world the colliders and their objects lie far apart in memory.
-        if (slot + PrefetchAhead < _colliders.size()) __builtin_prefetch(_colliders[slot + PrefetchAhead]);
-        if (slot + PrefetchAhead / 2 < _colliders.size() && _colliders[slot + PrefetchAhead / 2] != nullptr)
-            __builtin_prefetch(&_colliders[slot + PrefetchAhead / 2]->gameObject());
+        if (slot + PrefetchAhead < count) Prefetch(_colliders[slot + PrefetchAhead], _colliderObjects[slot + PrefetchAhead]);
         Collider* collider = _colliders[slot];
         if (collider == nullptr || !Participates(*collider)) continue;
         // A sphere (most colliders) is kept whole in its entry, without building its shape; other shapes go
         // to _liveShapes.
+        const GameObject& object = *_colliderObjects[slot];
         Vector3 center;
         float radius = 0.0f;
         uint32_t shapeIndex = NoShape;
         Bounds bounds;
-        if (collider->ComputeWorldSphere(center, radius)) {
-            if (!IsFinite(center) || !std::isfinite(radius)) continue;
+        if (collider->IsSphere()) {
+            const SphereCollider::Sphere sphere =
+                static_cast<const SphereCollider*>(collider)->WorldSphere(object.transform());
+            if (!IsFinite(sphere.center) || !std::isfinite(sphere.radius)) continue;
+            center = sphere.center;
+            radius = sphere.radius;
             bounds = Bounds::FromCenterExtents(center, Vector3(radius));
         } else {
             const WorldShape shape = collider->ComputeWorldShape();
@@ -359,7 +383,6 @@ void PhysicsWorld::FindTriggerOverlaps() {
             _liveShapes.push_back(shape);
             bounds = shape.ComputeBounds();
         }
-        GameObject& object = collider->gameObject();
         const auto index = static_cast<uint32_t>(_live.size());
         _live.push_back({collider, center, radius, shapeIndex, collider->ColliderId(), collider->_generation});
         _pairFinder.Add(index, bounds, ClassOf(object.layer, collider->isTrigger));

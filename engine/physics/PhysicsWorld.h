@@ -127,6 +127,7 @@ private:
     void Notify(Collider& self, Collider& other, bool enter);
 
     std::vector<Collider*> _colliders; // by slot; null where free
+    std::vector<const GameObject*> _colliderObjects; // the object of each, by slot, to be asked for ahead
     std::vector<uint32_t> _freeColliderSlots;
     std::vector<Rigidbody*> _bodies; // by slot; null where free
     std::vector<uint32_t> _freeBodySlots;
