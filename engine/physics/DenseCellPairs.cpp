@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -13,6 +14,8 @@ constexpr uint64_t CellsAlways = 256;
 // A box covering more cells than this (a huge one among small ones) makes the grid decline.
 constexpr int64_t MostCellsPerBox = 27;
 constexpr float CoordinateLimit = 1e9f;
+// How much wider than the largest size the reach is taken: far more than the rounding of any size.
+constexpr float ReachMargin = 1.0f / 4096.0f;
 
 } // namespace
 
@@ -42,37 +45,48 @@ uint32_t DenseCellPairs::CellIndex(int32_t x, int32_t y, int32_t z) const {
     return (dx * _size[1] + dy) * _size[2] + dz;
 }
 
+float DenseCellPairs::CellSizeFor(const Box* a, uint32_t countA, const Box* b, uint32_t countB) {
+    return BroadPhase::CellSizeFor(
+        countA + countB, [&](size_t i) -> const Bounds& { return i < countA ? a[i].bounds : b[i - countA].bounds; },
+        _samples);
+}
+
 bool DenseCellPairs::Plan(const Box* a, uint32_t countA, const Box* b, uint32_t countB) {
     const uint32_t total = countA + countB;
     if (total == 0) return false;
-    const float cell = BroadPhase::CellSizeFor(
-        total, [&](size_t i) -> const Bounds& { return i < countA ? a[i].bounds : b[i - countA].bounds; }, _samples);
-    _inverseCell = 1.0f / cell;
+    _inverseCell = 1.0f / CellSizeFor(a, countA, b, countB);
 
-    int64_t low[3] = {INT64_MAX, INT64_MAX, INT64_MAX};
-    int64_t high[3] = {INT64_MIN, INT64_MIN, INT64_MIN};
-    const auto spanAll = [&](const Box* boxes, uint32_t count, std::vector<Span>& spans) {
-        spans.resize(count);
-        for (uint32_t i = 0; i < count; ++i) {
-            const Span span = SpanOf(boxes[i].bounds);
-            int64_t cells = 1;
-            for (int axis = 0; axis < 3; ++axis) {
-                low[axis] = std::min<int64_t>(low[axis], span.low[axis]);
-                high[axis] = std::max<int64_t>(high[axis], span.high[axis]);
-                cells *= static_cast<int64_t>(span.high[axis]) - span.low[axis] + 1;
-            }
-            if (cells > MostCellsPerBox) return false;
-            spans[i] = span;
+    Extent extent;
+    const auto spanOf = [this](const Box& box) { return SpanOf(box.bounds); };
+    return SpanAll(a, countA, spanOf, _spansA, extent) && SpanAll(b, countB, spanOf, _spansB, extent) &&
+           FitBlock(extent, total);
+}
+
+template <class SpanOfBox>
+bool DenseCellPairs::SpanAll(const Box* boxes, uint32_t count, SpanOfBox&& spanOf, std::vector<Span>& spans,
+                             Extent& extent) const {
+    spans.resize(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        const Span span = spanOf(boxes[i]);
+        int64_t cells = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            extent.low[axis] = std::min<int64_t>(extent.low[axis], span.low[axis]);
+            extent.high[axis] = std::max<int64_t>(extent.high[axis], span.high[axis]);
+            cells *= static_cast<int64_t>(span.high[axis]) - span.low[axis] + 1;
         }
-        return true;
-    };
-    if (!spanAll(a, countA, _spansA) || !spanAll(b, countB, _spansB)) return false;
+        if (cells > MostCellsPerBox) return false;
+        spans[i] = span;
+    }
+    return true;
+}
+
+bool DenseCellPairs::FitBlock(const Extent& extent, uint32_t boxes) {
     uint64_t volume = 1;
     for (int axis = 0; axis < 3; ++axis) {
-        const auto size = static_cast<uint64_t>(high[axis] - low[axis] + 1);
+        const auto size = static_cast<uint64_t>(extent.high[axis] - extent.low[axis] + 1);
         volume *= size;
-        if (volume > CellsPerBox * total + CellsAlways) return false;
-        _low[axis] = static_cast<int32_t>(low[axis]);
+        if (volume > CellsPerBox * boxes + CellsAlways) return false;
+        _low[axis] = static_cast<int32_t>(extent.low[axis]);
         _size[axis] = static_cast<uint32_t>(size);
     }
     return true;
@@ -107,14 +121,51 @@ void DenseCellPairs::Sort(const Box* boxes, uint32_t count, const Span* spans, s
     start[0] = 0;
 }
 
+bool DenseCellPairs::PlanReach(const Box* held, uint32_t count, Vector3 reach) {
+    // The reach is widened a little and the lowest cell stepped one value further down, so the rounding of the
+    // sizes and of the subtraction can only make the cells a box covers more, never fewer.
+    const Vector3 margin = reach + reach * ReachMargin;
+    Extent extent;
+    const auto spanOf = [this, margin](const Box& box) {
+        Span span{};
+        for (int axis = 0; axis < 3; ++axis) {
+            span.low[axis] = Coordinate(
+                std::nextafter(box.bounds.min[axis] - margin[axis], -std::numeric_limits<float>::infinity()));
+            span.high[axis] = Coordinate(box.bounds.max[axis]);
+        }
+        return span;
+    };
+    return SpanAll(held, count, spanOf, _spansA, extent) && FitBlock(extent, count);
+}
+
 bool DenseCellPairs::Find(const Box* a, uint32_t countA, const Box* b, uint32_t countB,
                           std::vector<BroadPhase::Pair>& out) {
-    if (!Plan(a, countA, b, b != nullptr ? countB : 0)) return false;
     if (b == nullptr) {
+        if (!Plan(a, countA, nullptr, 0)) return false;
         Sort(a, countA, _spansA.data(), _startA, _itemsA);
         FindWithin(out);
         return true;
     }
+    const Box* held = countA <= countB ? a : b;
+    const Box* asking = countA <= countB ? b : a;
+    const uint32_t heldCount = std::min(countA, countB);
+    const uint32_t askingCount = std::max(countA, countB);
+    if (heldCount != 0) {
+        const float cell = CellSizeFor(a, countA, b, countB);
+        Vector3 reach(0.0f);
+        for (uint32_t i = 0; i < askingCount; ++i)
+            reach = glm::max(reach, asking[i].bounds.max - asking[i].bounds.min);
+        // A NaN or endless size fails the test, and the boxes take the way below.
+        if (reach.x <= cell && reach.y <= cell && reach.z <= cell) {
+            _inverseCell = 1.0f / cell;
+            if (PlanReach(held, heldCount, reach)) {
+                Sort(held, heldCount, _spansA.data(), _startA, _itemsA);
+                FindFromCorners(asking, askingCount, out);
+                return true;
+            }
+        }
+    }
+    if (!Plan(a, countA, b, countB)) return false;
     // Only the smaller set goes into the cells (it stays small enough to be read fast); each box of the
     // larger looks into the cells it covers.
     if (countA <= countB) {
@@ -144,6 +195,33 @@ void DenseCellPairs::FindWithin(std::vector<BroadPhase::Pair>& out) const {
             }
         }
     }
+}
+
+bool DenseCellPairs::InBlock(int32_t x, int32_t y, int32_t z) const {
+    return static_cast<uint32_t>(x - _low[0]) < _size[0] && static_cast<uint32_t>(y - _low[1]) < _size[1] &&
+           static_cast<uint32_t>(z - _low[2]) < _size[2];
+}
+
+void DenseCellPairs::FindFromCorners(const Box* asking, uint32_t count, std::vector<BroadPhase::Pair>& out) const {
+    // As in FindAcross: every candidate is written and only a kept one counted.
+    size_t written = out.size();
+    for (uint32_t k = 0; k < count; ++k) {
+        const Box& box = asking[k];
+        const int32_t x = Coordinate(box.bounds.min.x);
+        const int32_t y = Coordinate(box.bounds.min.y);
+        const int32_t z = Coordinate(box.bounds.min.z);
+        if (!InBlock(x, y, z)) continue;
+        const uint32_t cell = CellIndex(x, y, z);
+        const Item* held = _itemsA.data() + _startA[cell];
+        const Item* end = _itemsA.data() + _startA[cell + 1];
+        if (written + static_cast<size_t>(end - held) > out.size())
+            out.resize(std::max(written + static_cast<size_t>(end - held), 2 * out.size()));
+        for (; held != end; ++held) {
+            out[written] = {held->id, box.id};
+            written += held->bounds.Intersects(box.bounds) ? 1 : 0;
+        }
+    }
+    out.resize(written);
 }
 
 void DenseCellPairs::FindAcross(const Box* asking, uint32_t count, const Span* spans,

@@ -12,7 +12,9 @@ namespace engine {
 /// Pairs of touching boxes through one uniform grid kept as a plain array over the block of cells the boxes
 /// span. Within one set, every box is sorted into the cells it covers and each cell compares what it holds;
 /// between two sets, the smaller is sorted into the cells and each box of the larger looks into the cells it
-/// covers. Fast where boxes are spread evenly
+/// covers. When the larger set's boxes are all at most a cell across (a crowd of small ones), the smaller's boxes
+/// are sorted in reaching down by that size instead, and each box of the larger looks into the single cell of its
+/// lowest corner, where it meets each box it may touch once. Fast where boxes are spread evenly
 /// over a compact region; it declines (and finds nothing) when the block would hold far more cells than there
 /// are boxes, and the caller falls back to a hashed grid. Buffers are kept between calls.
 class DenseCellPairs {
@@ -32,13 +34,35 @@ private:
         int32_t low[3];
         int32_t high[3];
     };
+    // The cells a set of boxes spans, as it grows.
+    struct Extent {
+        int64_t low[3] = {INT64_MAX, INT64_MAX, INT64_MAX};
+        int64_t high[3] = {INT64_MIN, INT64_MIN, INT64_MIN};
+    };
     struct Item {
         Bounds bounds;
         uint32_t id;
         int32_t low[3]; // the lowest cell the box covers
     };
 
+    /// The cell size for the two sets together.
+    float CellSizeFor(const Box* a, uint32_t countA, const Box* b, uint32_t countB);
     bool Plan(const Box* a, uint32_t countA, const Box* b, uint32_t countB);
+    /// Lays out the block for `held` boxes, each reaching `reach` further down on every axis, so that any box at
+    /// most `reach` across that touches one has its lowest corner in a cell the held box covers. False when the
+    /// block would be too sparse.
+    bool PlanReach(const Box* held, uint32_t count, Vector3 reach);
+    /// Pairs of each of `count` boxes, by the one cell of its lowest corner, with the held boxes sorted into the
+    /// cells as PlanReach laid them out.
+    void FindFromCorners(const Box* asking, uint32_t count, std::vector<BroadPhase::Pair>& out) const;
+    /// True when the block holds the cell (x, y, z).
+    bool InBlock(int32_t x, int32_t y, int32_t z) const;
+    /// Puts the span of each of `count` boxes, as `spanOf` gives it, in `spans` and widens `extent` to hold
+    /// it; false when a box covers too many cells.
+    template <class SpanOfBox>
+    bool SpanAll(const Box* boxes, uint32_t count, SpanOfBox&& spanOf, std::vector<Span>& spans, Extent& extent) const;
+    /// Takes the block of cells `extent` spans for `boxes` boxes; false when it would be too sparse.
+    bool FitBlock(const Extent& extent, uint32_t boxes);
     Span SpanOf(const Bounds& bounds) const;
     int32_t Coordinate(float value) const;
     uint32_t CellIndex(int32_t x, int32_t y, int32_t z) const;

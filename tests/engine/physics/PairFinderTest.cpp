@@ -31,6 +31,7 @@ struct Scenario {
     float maxSize;
     bool planar;  // every box centred on y = 0 at whole units (cell boundaries)
     bool hugeBox; // one more box of class 1, a million units across
+    float offset = 0.0f; // added to every centre on x and z, where floats are coarse
 };
 
 std::vector<Item> MakeItems(const Scenario& s, uint32_t seed) {
@@ -42,6 +43,7 @@ std::vector<Item> MakeItems(const Scenario& s, uint32_t seed) {
         for (int i = 0; i < s.counts[c]; ++i) {
             Vector3 center(position(rng), s.planar ? 0.0f : position(rng), position(rng));
             if (s.planar) center = glm::round(center);
+            center += Vector3(s.offset, 0.0f, s.offset);
             const Vector3 half(std::exp(logSize(rng)) * 0.5f, std::exp(logSize(rng)) * 0.5f,
                                std::exp(logSize(rng)) * 0.5f);
             items.push_back({Bounds::FromCenterExtents(center, half), static_cast<uint32_t>(c)});
@@ -75,6 +77,8 @@ const Scenario Scenarios[] = {
     {"a crowd meeting only a few others", {800, 5}, {{0, 1}}, 40, 0.5f, 2.0f, false, false},
     {"two even crowds and one within itself", {600, 300}, {{0, 1}, {1, 1}}, 25, 0.3f, 3.0f, false, false},
     {"planar crowds on cell boundaries", {500, 200}, {{0, 1}, {0, 0}}, 20, 1.0f, 1.0f, true, false},
+    {"crowds touching on whole units far from the origin", {500, 200}, {{0, 1}}, 20, 1.0f, 1.0f, true, false, 1e5f},
+    {"a crowd of small boxes meeting a few large ones", {900, 60}, {{0, 1}}, 60, 0.2f, 1.0f, false, false},
     {"a sparse sea", {300, 300}, {{0, 1}, {1, 1}}, 5000, 0.5f, 2.0f, false, false},
     {"a huge box among small ones", {400, 80}, {{0, 1}, {1, 1}}, 30, 0.5f, 2.0f, false, true},
     {"sizes over six orders", {250, 250}, {{0, 1}, {0, 0}}, 200, 0.01f, 10000.0f, false, false},
