@@ -25,40 +25,8 @@ constexpr float StickReach = 0.98f;
 // Within this distance of its goal the finger eases off, so the submarine does not overshoot.
 constexpr float SlowDownUnits = 8.0f;
 constexpr float MinimumThrottle = 0.3f;
-// How many fish ahead the search asks the memory for the next ones.
-constexpr size_t FishAhead = 16;
-// How much more a fish is worth while it carries a currency an upgrade lacks.
-constexpr float WantedFactor = 3.0f;
 // How often the lacking currencies are looked up again.
 constexpr float WantedSeconds = 1.0f;
-
-float HorizontalDistance(engine::Vector3 a, engine::Vector3 b) {
-    return glm::length(engine::Vector2(a.x - b.x, a.z - b.z));
-}
-
-// True when the straight way from `from` to `to`, seen from above, crosses `box` (slab test).
-bool CrossesFromAbove(engine::Vector3 from, engine::Vector3 to, const engine::Bounds& box) {
-    float enter = 0.0f;
-    float leave = 1.0f;
-    const float starts[2] = {from.x, from.z};
-    const float ends[2] = {to.x, to.z};
-    const float lows[2] = {box.min.x, box.min.z};
-    const float highs[2] = {box.max.x, box.max.z};
-    for (int axis = 0; axis < 2; ++axis) {
-        const float delta = ends[axis] - starts[axis];
-        if (std::abs(delta) < 1e-6f) {
-            if (starts[axis] < lows[axis] || starts[axis] > highs[axis]) return false;
-            continue;
-        }
-        float t0 = (lows[axis] - starts[axis]) / delta;
-        float t1 = (highs[axis] - starts[axis]) / delta;
-        if (t0 > t1) std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        leave = std::min(leave, t1);
-        if (enter > leave) return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -73,8 +41,9 @@ void AutoPlayer::Start() {
     if (_world == nullptr) return;
     for (const LevelWallController* wall : _world->walls) {
         if (const auto* box = wall->gameObject().GetComponentInChildren<engine::BoxCollider>(); box != nullptr)
-            _wallBlocks.push_back({wall, box->WorldBounds()});
+            _walls.Add(wall, box->WorldBounds());
     }
+    _prey.SetFish(_world->fish);
 }
 
 void AutoPlayer::OnDestroy() {
@@ -91,10 +60,10 @@ void AutoPlayer::OnCargoUpdated(int32_t capacity) {
     _capacity = capacity;
 }
 
-const BaseFishModel* AutoPlayer::BestCatchableFish(int32_t room) const {
+const BaseFishModel* AutoPlayer::BestCatchableFish(int32_t room) {
     const engine::Vector3 here = _world->submarine->transform().Position();
-    // A player heads for the fish worth most for the time it takes: the swim there at top speed
-    // and the drain at the catching speed of the moment (a frame drains speed / 48.15 health).
+    // The swim at top speed and the drain at the catching speed of the moment (a frame drains speed / 48.15
+    // health).
     const float topSpeed =
         std::max(_world->submarineController != nullptr
                      ? _world->submarineController->CurrentSpeed() * time().fixedDeltaTime
@@ -102,33 +71,8 @@ const BaseFishModel* AutoPlayer::BestCatchableFish(int32_t room) const {
                  1.0f);
     const float drainPerSecond =
         std::max(_world->fisher->CurrentFishingSpeed(), 1.0f) / 48.15f / std::max(time().deltaTime, 1e-3f);
-    const BaseFishModel* best = nullptr;
-    float bestScore = 0.0f;
-    const std::vector<BaseFishModel*>& fishes = _world->fish;
-    for (size_t i = 0; i < fishes.size(); ++i) {
-        // Asked for ahead: a big sea's fish lie far apart in memory.
-        if (i + FishAhead < fishes.size()) __builtin_prefetch(fishes[i + FishAhead]);
-        if (i + FishAhead / 2 < fishes.size()) __builtin_prefetch(&fishes[i + FishAhead / 2]->gameObject());
-        const BaseFishModel* fish = fishes[i];
-        const FishAreaSO* data = fish->FishData();
-        if (fish->FishStatus() != FishStatus::Free || data == nullptr || data->Weight > room) continue;
-        float worth = static_cast<float>(data->Exp);
-        bool wanted = false;
-        for (const FishCurrencyData& reward : data->CurrencyData) {
-            worth += reward.CurrencyType == CurrencyEnum::Soft ? static_cast<float>(reward.Value) : 0.0f;
-            wanted = wanted || (reward.Value > 0 && _wanted[static_cast<size_t>(reward.CurrencyType)]);
-        }
-        // A fish that brings what an upgrade still lacks is what a player goes out for.
-        if (wanted) worth *= WantedFactor;
-        const float seconds =
-            HorizontalDistance(here, fish->transform().Position()) / topSpeed + data->Health / drainPerSecond + 1.0f;
-        const float score = std::max(worth, 1.0f) / seconds;
-        // The wall test only for a fish that would be the best so far: the same choice, found cheaply.
-        if (!(score > bestScore) || BehindClosedWall(fish->transform().Position())) continue;
-        bestScore = score;
-        best = fish;
-    }
-    return best;
+    _walls.LookFrom(here);
+    return _prey.Choose({here, room, topSpeed, drainPerSecond}, _walls);
 }
 
 void AutoPlayer::FindWantedCurrencies() {
@@ -156,14 +100,6 @@ void AutoPlayer::FindWantedCurrencies() {
     if (const BlackMarketUIController* market = _world->spending.blackMarket; market != nullptr && market->AreCapsReached() && market->HasNextBoat())
         want(std::array<PricePair, 2>{{{CurrencyEnum::Soft, market->BoatSoftPrice()},
                                        {CurrencyEnum::Secondary_Big, market->BoatSecondaryPrice()}}});
-}
-
-bool AutoPlayer::BehindClosedWall(engine::Vector3 point) const {
-    const engine::Vector3 here = _world->submarine->transform().Position();
-    for (const WallBlock& block : _wallBlocks) {
-        if (!block.wall->IsOpened() && CrossesFromAbove(here, point, block.box)) return true;
-    }
-    return false;
 }
 
 engine::Vector2 AutoPlayer::SteerTo(engine::Vector3 target) const {
@@ -206,6 +142,7 @@ void AutoPlayer::LateUpdate() {
     if (_secondsSinceWanted >= WantedSeconds) {
         _secondsSinceWanted = 0.0f;
         FindWantedCurrencies();
+        _prey.SetWanted(_wanted);
     }
     const BaseFishModel* prey = BestCatchableFish(room);
 

@@ -3,17 +3,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Bounds.h"
 #include "game/world/AutoRewards.h"
 #include "game/world/AutoShopper.h"
+#include "game/world/ClosedWalls.h"
 #include "game/world/JoystickFinger.h"
+#include "game/world/PreyChooser.h"
 #include "game/world/World.h"
 
-#include "game/enums/CurrencyEnum.h"
-
-#include <array>
 #include <cstdint>
-#include <vector>
 
 namespace game {
 
@@ -50,25 +47,18 @@ public:
 private:
     void OnCargoUpdated(int32_t capacity);
     void OnDelivered();
-    /// True when a closed wall stands between the submarine and `point`.
-    bool BehindClosedWall(engine::Vector3 point) const;
     /// The free fish whose weight fits and no closed wall hides that is worth most (experience
     /// and Soft) for the seconds of reaching and catching it; null when none is.
-    const BaseFishModel* BestCatchableFish(int32_t room) const;
+    const BaseFishModel* BestCatchableFish(int32_t room);
     /// Marks the currencies an upgrade of the upgrade shop or the black market (or the boat) lacks
     /// while its Soft is there.
     void FindWantedCurrencies();
     /// Stick deflection (length up to 1) toward `target`, easing off close to it.
     engine::Vector2 SteerTo(engine::Vector3 target) const;
 
-    /// A wall and the ground its closed box covers, found once: a closed wall stays where it stands.
-    struct WallBlock {
-        const LevelWallController* wall;
-        engine::Bounds box;
-    };
-
     const World* _world = nullptr;
-    std::vector<WallBlock> _wallBlocks;
+    ClosedWalls _walls;
+    PreyChooser _prey;
     int32_t _capacity = 0;
     bool _returning = false;
     JoystickFinger _finger;
@@ -76,7 +66,7 @@ private:
     engine::EventToken _cargoToken;
     bool _spending = true;
     AutoShopper _shopper;
-    std::array<bool, EnumNames<CurrencyEnum>::Entries.size()> _wanted{};
+    PreyChooser::WantedCurrencies _wanted{};
     float _secondsSinceWanted = 0.0f;
     AutoRewards _rewards;
 };

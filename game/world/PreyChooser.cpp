@@ -1,0 +1,104 @@
+#include "game/world/PreyChooser.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/data-assets/FishAreaSO.h"
+#include "game/models/BaseFishModel.h"
+#include "game/world/ClosedWalls.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace game {
+namespace {
+
+// How much more a fish is worth while it carries a currency an upgrade lacks.
+constexpr float WantedFactor = 3.0f;
+// How many fish ahead the search asks the memory for the next ones.
+constexpr size_t FishAhead = 8;
+// The bound of a kind whose fish cannot be chosen (too heavy): below every score.
+constexpr float NeverChosen = -std::numeric_limits<float>::infinity();
+
+// Asks the memory for every line of a fish's transform, which holds its place.
+void Prefetch(const engine::Transform& transform) {
+    const char* bytes = reinterpret_cast<const char*>(&transform);
+    for (size_t offset = 0; offset < sizeof(engine::Transform); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
+} // namespace
+
+void PreyChooser::SetFish(std::span<BaseFishModel* const> fish) {
+    _kinds.clear();
+    _entries.clear();
+    _lastChosen = NoFish;
+    for (const BaseFishModel* model : fish) {
+        const FishAreaSO* data = model->FishData();
+        if (data == nullptr) continue;
+        auto kind = std::find_if(_kinds.begin(), _kinds.end(), [&](const Kind& known) { return known.data == data; });
+        if (kind == _kinds.end()) kind = _kinds.insert(_kinds.end(), Kind{data});
+        _entries.push_back({model, &model->transform(), static_cast<uint32_t>(kind - _kinds.begin())});
+    }
+    SetWanted({});
+}
+
+void PreyChooser::SetWanted(const WantedCurrencies& wanted) {
+    for (Kind& kind : _kinds) {
+        float worth = static_cast<float>(kind.data->Exp);
+        bool brings = false;
+        for (const FishCurrencyData& reward : kind.data->CurrencyData) {
+            worth += reward.CurrencyType == CurrencyEnum::Soft ? static_cast<float>(reward.Value) : 0.0f;
+            brings = brings || (reward.Value > 0 && wanted[static_cast<size_t>(reward.CurrencyType)]);
+        }
+        // A fish that brings what an upgrade still lacks is what a player goes out for.
+        if (brings) worth *= WantedFactor;
+        kind.worth = std::max(worth, 1.0f);
+    }
+}
+
+const BaseFishModel* PreyChooser::Choose(const Reach& reach, ClosedWalls& walls) {
+    for (Kind& kind : _kinds) {
+        kind.healthSeconds = kind.data->Health / reach.drainPerSecond;
+        // The seconds only grow with the distance, and rounding keeps that order, so at no distance a fish
+        // of the kind scores the most it can.
+        const float quickest = kind.healthSeconds + 1.0f;
+        if (kind.data->Weight > reach.room) {
+            kind.bound = NeverChosen;
+        } else {
+            kind.bound = quickest > 0.0f ? kind.worth / quickest : std::numeric_limits<float>::infinity();
+        }
+    }
+    _bestScore = 0.0f;
+    _bestIndex = 0; // with the score at zero: a fish must score above zero to be chosen
+    const size_t previous = _lastChosen;
+    _lastChosen = NoFish;
+    // The last choice is usually this one's too, and with its score as the bar most kinds are passed over.
+    // Which fish wins does not depend on the order fish are looked at: the best score, then the first.
+    if (previous < _entries.size()) Consider(previous, reach, walls);
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        // Asked for ahead: a big sea's fish lie far apart in memory.
+        if (i + FishAhead < _entries.size()) Prefetch(*_entries[i + FishAhead].transform);
+        if (Beats(_kinds[_entries[i].kind].bound, i)) Consider(i, reach, walls);
+    }
+    return _lastChosen == NoFish ? nullptr : _entries[_lastChosen].fish;
+}
+
+void PreyChooser::Consider(size_t index, const Reach& reach, ClosedWalls& walls) {
+    const Entry& entry = _entries[index];
+    const Kind& kind = _kinds[entry.kind];
+    if (kind.bound == NeverChosen) return;
+    const engine::Vector3 there = entry.transform->Position();
+    // Most of a big sea lies behind closed walls: those fish are passed over first, unread beyond their place.
+    if (walls.SurelyHide(there) || entry.fish->FishStatus() != FishStatus::Free) return;
+    // A player heads for the fish worth most for the time it takes: the swim there at top speed and the
+    // drain at the catching speed of the moment.
+    const float seconds = HorizontalDistance(reach.here, there) / reach.topSpeed + kind.healthSeconds + 1.0f;
+    const float score = kind.worth / seconds;
+    // The wall test only for a fish that would be the best so far: the same choice, found cheaply.
+    if (!Beats(score, index) || walls.Hide(there)) return;
+    _bestScore = score;
+    _bestIndex = index;
+    _lastChosen = index;
+}
+
+} // namespace game
