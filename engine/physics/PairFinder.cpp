@@ -13,7 +13,51 @@ namespace {
 constexpr uint64_t GridCostPerBox = 24;
 constexpr uint32_t SmallClass = 48;
 // Boxes tested side by side in one go against another.
-constexpr size_t Lanes = 4;
+constexpr size_t Lanes = 8;
+
+// Every box of `few` against the boxes whose sides (min x, y, z, max x, y, z) stand in `sides`, `padded` of
+// them in whole blocks, a block at once; the pairs that touch are appended as (many id, few id). Built for the
+// processor's widest vectors where it has them: the same comparisons, so the same answers.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void TestAgainstSides(const DenseCellPairs::Box* few, uint32_t fewCount, const float* const sides[6], size_t padded,
+                      const DenseCellPairs::Box* many, std::vector<BroadPhase::Pair>& out) {
+    // Written out without helpers: a function passing these vectors would change its calling convention
+    // between the builds.
+    using Floats = float __attribute__((vector_size(Lanes * sizeof(float))));
+    const float* const minXs = sides[0];
+    const float* const minYs = sides[1];
+    const float* const minZs = sides[2];
+    const float* const maxXs = sides[3];
+    const float* const maxYs = sides[4];
+    const float* const maxZs = sides[5];
+    for (uint32_t f = 0; f < fewCount; ++f) {
+        const Bounds& box = few[f].bounds;
+        const Floats lowX = Floats{} + box.min.x, lowY = Floats{} + box.min.y, lowZ = Floats{} + box.min.z;
+        const Floats highX = Floats{} + box.max.x, highY = Floats{} + box.max.y, highZ = Floats{} + box.max.z;
+        for (size_t at = 0; at < padded; at += Lanes) {
+            Floats minX, minY, minZ, maxX, maxY, maxZ;
+            std::memcpy(&minX, minXs + at, sizeof(Floats));
+            std::memcpy(&minY, minYs + at, sizeof(Floats));
+            std::memcpy(&minZ, minZs + at, sizeof(Floats));
+            std::memcpy(&maxX, maxXs + at, sizeof(Floats));
+            std::memcpy(&maxY, maxYs + at, sizeof(Floats));
+            std::memcpy(&maxZ, maxZs + at, sizeof(Floats));
+            const auto touch = (minX <= highX) & (lowX <= maxX) & (minY <= highY) & (lowY <= maxY) & (minZ <= highZ) &
+                               (lowZ <= maxZ);
+            uint64_t words[sizeof(touch) / sizeof(uint64_t)];
+            std::memcpy(words, &touch, sizeof(words));
+            uint64_t any = 0;
+            for (const uint64_t word : words)
+                any |= word;
+            if (any == 0) continue;
+            for (size_t lane = 0; lane < Lanes; ++lane) {
+                if (touch[lane] != 0) out.push_back({many[at + lane].id, few[f].id});
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -131,40 +175,8 @@ void PairFinder::TestFewAgainstMany(const Box* few, uint32_t fewCount, const Box
         _sidesOf = many;
         _sidesCount = manyCount;
     }
-    using Floats = float __attribute__((vector_size(Lanes * sizeof(float))));
-    const auto spread = [](float value) {
-        Floats lanes;
-        for (size_t lane = 0; lane < Lanes; ++lane)
-            lanes[lane] = value;
-        return lanes;
-    };
-    const auto load = [](const float* side) {
-        Floats lanes;
-        std::memcpy(&lanes, side, sizeof(lanes));
-        return lanes;
-    };
-    const float* minX = _minX.data();
-    const float* minY = _minY.data();
-    const float* minZ = _minZ.data();
-    const float* maxX = _maxX.data();
-    const float* maxY = _maxY.data();
-    const float* maxZ = _maxZ.data();
-    const size_t padded = _minX.size();
-    for (uint32_t f = 0; f < fewCount; ++f) {
-        const Bounds& box = few[f].bounds;
-        const Floats lowX = spread(box.min.x), lowY = spread(box.min.y), lowZ = spread(box.min.z);
-        const Floats highX = spread(box.max.x), highY = spread(box.max.y), highZ = spread(box.max.z);
-        for (size_t at = 0; at < padded; at += Lanes) {
-            const auto touch = (load(minX + at) <= highX) & (lowX <= load(maxX + at)) & (load(minY + at) <= highY) &
-                               (lowY <= load(maxY + at)) & (load(minZ + at) <= highZ) & (lowZ <= load(maxZ + at));
-            uint64_t words[sizeof(touch) / sizeof(uint64_t)];
-            std::memcpy(words, &touch, sizeof(words));
-            if ((words[0] | words[1]) == 0) continue;
-            for (size_t lane = 0; lane < Lanes; ++lane) {
-                if (touch[lane] != 0) out.push_back({many[at + lane].id, few[f].id});
-            }
-        }
-    }
+    const float* const sides[6] = {_minX.data(), _minY.data(), _minZ.data(), _maxX.data(), _maxY.data(), _maxZ.data()};
+    TestAgainstSides(few, fewCount, sides, _minX.size(), many, out);
 }
 
 void PairFinder::BuildGrid(const Box* boxes, uint32_t count) {
