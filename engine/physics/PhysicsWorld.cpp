@@ -265,10 +265,23 @@ void PhysicsWorld::MoveBodies(float dt) {
         _statics.push_back({shape, shape.ComputeBounds(), collider->gameObject().layer});
     }
 
-    _staticPhase.Begin(ChooseCellSize(_statics));
-    for (size_t i = 0; i < _statics.size(); ++i)
-        _staticPhase.Add(static_cast<uint32_t>(i), _statics[i].bounds, false);
-    _staticPhase.Finish();
+    // The phase over the solid colliders depends only on their boxes, in order, and the cell setting: walls
+    // rarely move, so it is built again only when one of those changed.
+    const bool sameBoxes = _staticPhaseCellSetting == _cellSizeSetting && _staticPhaseBounds.size() == _statics.size() &&
+                           std::equal(_statics.begin(), _statics.end(), _staticPhaseBounds.begin(),
+                                      [](const StaticCollider& wall, const Bounds& built) {
+                                          return wall.bounds.min == built.min && wall.bounds.max == built.max;
+                                      });
+    if (!sameBoxes) {
+        _staticPhase.Begin(ChooseCellSize(_statics));
+        _staticPhaseBounds.clear();
+        for (size_t i = 0; i < _statics.size(); ++i) {
+            _staticPhase.Add(static_cast<uint32_t>(i), _statics[i].bounds, false);
+            _staticPhaseBounds.push_back(_statics[i].bounds);
+        }
+        _staticPhase.Finish();
+        _staticPhaseCellSetting = _cellSizeSetting;
+    }
 
     std::sort(_bodyColliders.begin(), _bodyColliders.end(), [](const BodyCollider& a, const BodyCollider& b) {
         return a.bodySlot != b.bodySlot ? a.bodySlot < b.bodySlot : a.collider->ColliderId() < b.collider->ColliderId();

@@ -156,6 +156,8 @@ private:
     std::vector<TriggerEvent> _queue;
     std::vector<Component*> _listeners;
     BroadPhase _staticPhase;
+    std::vector<Bounds> _staticPhaseBounds; // the boxes _staticPhase was built from
+    float _staticPhaseCellSetting = 0.0f;   // and the cell setting then
     PairFinder _pairFinder;
     bool _delivering = false;
 };

@@ -129,19 +129,36 @@ TEST(Rigidbody, SlidesAlongATurnedWall) {
     EXPECT_GT(position.z, 2.0f) << "slid sideways along the face";
 }
 
-TEST(Rigidbody, ReleasedWhenTheWallIsDeactivated) {
+/// A ball pushed along x into a wall at x = 5 until it rests against it.
+struct BallAgainstWall {
+    BallAgainstWall() {
+        ball.AddComponent<Pusher>().target = {10, 0, 0};
+        scene.Start();
+        Steps(scene, 50);
+    }
+    float BallX() const { return ball.transform().Position().x; }
+
     Scene scene;
     GameObject& wall = Wall(scene, "wall", {5, 0, 0}, {1, 10, 10});
     GameObject& ball = Ball(scene, {0, 0, 0}, 0.5f);
-    ball.AddComponent<Pusher>().target = {10, 0, 0};
-    scene.Start();
-    Steps(scene, 50);
-    ASSERT_NEAR(ball.transform().Position().x, 4.0f, 1e-3f);
-    wall.SetActive(false);
-    scene.Tick(Step);
-    EXPECT_NEAR(ball.transform().Position().x, 4.2f, 1e-3f) << "the very next step moves on";
-    Steps(scene, 20);
-    EXPECT_GT(ball.transform().Position().x, 6.0f);
+};
+
+TEST(Rigidbody, ReleasedWhenTheWallIsDeactivated) {
+    BallAgainstWall world;
+    ASSERT_NEAR(world.BallX(), 4.0f, 1e-3f);
+    world.wall.SetActive(false);
+    world.scene.Tick(Step);
+    EXPECT_NEAR(world.BallX(), 4.2f, 1e-3f) << "the very next step moves on";
+    Steps(world.scene, 20);
+    EXPECT_GT(world.BallX(), 6.0f);
+}
+
+TEST(Rigidbody, BlockedWhereAWallWasMovedTo) {
+    BallAgainstWall world;
+    ASSERT_NEAR(world.BallX(), 4.0f, 1e-3f);
+    world.wall.transform().SetPosition({8, 0, 0});
+    Steps(world.scene, 50);
+    EXPECT_NEAR(world.BallX(), 7.0f, 1e-3f) << "the wall blocks where it stands now";
 }
 
 TEST(Rigidbody, FastBodyDoesNotPassThroughAThinWall) {
