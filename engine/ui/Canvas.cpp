@@ -74,7 +74,9 @@ Canvas& Canvas::RootCanvas() {
 bool Canvas::IsShown() const {
     const GameObject& object = gameObject();
     if (!object.ActiveInHierarchy() || object.IsDestroyed()) return false;
-    for (const Transform* t = &transform(); t != nullptr; t = t->Parent()) {
+    // Only canvases hide, and there are none above the root canvas.
+    const Transform* above = const_cast<Canvas*>(this)->RootCanvas().transform().Parent();
+    for (const Transform* t = &transform(); t != above; t = t->Parent()) {
         bool enabled = true;
         t->gameObject().ForEachComponent<Canvas>(
             [&enabled](const Canvas& canvas) { enabled = enabled && canvas.IsEnabled(); });

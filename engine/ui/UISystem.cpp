@@ -85,10 +85,24 @@ void UISystem::SetInput(const InputState& input) {
 
 void UISystem::AddCanvas(Canvas& canvas) {
     if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);
+    _rootsFoundAt = 0;
 }
 
 void UISystem::RemoveCanvas(Canvas& canvas) {
     std::erase(_canvases, &canvas);
+    _rootsFoundAt = 0;
+}
+
+const std::vector<Canvas*>& UISystem::RootCanvases() const {
+    // Whether a canvas is a root changes only with the tree: a new parent or component, or an object gone.
+    const uint64_t version = scene().HierarchyVersion();
+    if (_rootsFoundAt == version) return _roots;
+    _roots.clear();
+    for (Canvas* canvas : _canvases) {
+        if (canvas->IsRootCanvas()) _roots.push_back(canvas);
+    }
+    _rootsFoundAt = version;
+    return _roots;
 }
 
 void UISystem::AddJoystick(Joystick& joystick) {
@@ -122,8 +136,8 @@ const std::vector<Canvas*>& UISystem::CanvasesInDrawOrder() const {
     shown.clear();
     // Sorted by insertion as they are listed, so canvases of equal order keep the order they woke in;
     // unlike a stable sort, it needs no room beyond the list.
-    for (Canvas* canvas : _canvases) {
-        if (!canvas->IsRootCanvas() || !canvas->IsShown()) continue;
+    for (Canvas* canvas : RootCanvases()) {
+        if (!canvas->IsShown()) continue;
         shown.push_back(canvas);
         for (size_t i = shown.size() - 1; i > 0 && shown[i - 1]->sortingOrder > canvas->sortingOrder; --i)
             std::swap(shown[i - 1], shown[i]);
@@ -132,9 +146,9 @@ const std::vector<Canvas*>& UISystem::CanvasesInDrawOrder() const {
 }
 
 void UISystem::LayoutAll() {
-    for (Canvas* canvas : _canvases) {
-        if (canvas->IsRootCanvas()) canvas->PlaceIfChanged();
-    }
+    // Placing a canvas changes no tree, so the list stays as it is through the loop.
+    for (Canvas* canvas : RootCanvases())
+        canvas->PlaceIfChanged();
     // A slider's anchors are set before its fill and handle are laid out; a value or range that did not
     // change marks nothing.
     for (Slider* slider : _sliders)
@@ -237,8 +251,8 @@ void UISystem::EndCapture(int pointerId) {
 
 Canvas* UISystem::TopModalCanvas() const {
     Canvas* top = nullptr;
-    for (Canvas* canvas : _canvases) {
-        if (!canvas->modal || !canvas->IsRootCanvas() || !canvas->IsShown()) continue;
+    for (Canvas* canvas : RootCanvases()) {
+        if (!canvas->modal || !canvas->IsShown()) continue;
         if (top == nullptr || canvas->sortingOrder >= top->sortingOrder) top = canvas;
     }
     return top;

@@ -7,6 +7,7 @@
 #include "engine/ui/UINavigator.h"
 #include "engine/ui/UIDrawItem.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -92,6 +93,8 @@ private:
     void AddSlider(Slider& slider);
     void RemoveSlider(Slider& slider);
 
+    /// The root canvases, in the order they woke; found again only when the tree or the canvases change.
+    const std::vector<Canvas*>& RootCanvases() const;
     void Dispatch(float dt);
     void OnPress(const PointerState& pointer);
     void OnHold(const PointerState& pointer);
@@ -102,6 +105,8 @@ private:
 
     InputState _input;
     std::vector<Canvas*> _canvases;    ///< in the order they woke
+    mutable std::vector<Canvas*> _roots;  ///< RootCanvases' list
+    mutable uint64_t _rootsFoundAt = 0;   ///< the scene's hierarchy version then; 0 when it must be found again
     std::vector<Joystick*> _joysticks; ///< enabled joysticks, in the order they were enabled
     std::vector<Slider*> _sliders;     ///< in the order they woke
     std::vector<RectTransform*> _dirtyRects; ///< widgets marked for layout, each once

@@ -277,4 +277,24 @@ TEST_F(UISystem, DrawListFollowsSortingAndHierarchyWithGroupAlpha) {
     EXPECT_EQ(ui.CanvasesInDrawOrder(), (std::vector<engine::Canvas*>{&under, &popup, &later}));
 }
 
+TEST_F(UISystem, ACanvasMovedIntoAnotherIsARootNoMoreUntilMovedOut) {
+    auto& hud = MakeCanvas("hud", 0);
+    auto& popup = MakeCanvas("popup", 1);
+    popup.modal = true;
+    scene.Tick(Dt);
+    EXPECT_EQ(ui.CanvasesInDrawOrder(), (std::vector<engine::Canvas*>{&hud, &popup}));
+    EXPECT_EQ(ui.TopModalCanvas(), &popup);
+
+    popup.transform().SetParent(&hud.transform(), false);
+    EXPECT_EQ(ui.CanvasesInDrawOrder(), (std::vector<engine::Canvas*>{&hud})) << "nested, it is drawn with the hud";
+    EXPECT_EQ(ui.TopModalCanvas(), nullptr);
+    hud.SetEnabled(false);
+    EXPECT_FALSE(popup.IsShown()) << "the canvas above hides it";
+
+    popup.transform().SetParent(nullptr, false);
+    EXPECT_TRUE(popup.IsShown());
+    EXPECT_EQ(ui.CanvasesInDrawOrder(), (std::vector<engine::Canvas*>{&popup}));
+    EXPECT_EQ(ui.TopModalCanvas(), &popup);
+}
+
 } // namespace
