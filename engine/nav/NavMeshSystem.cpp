@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace engine {
@@ -94,22 +95,48 @@ float CrowdSlowdown(const dtCrowdAgent& agent, float radius) {
     return range > 0.0f ? std::min(distance, range) / range : 1.0f;
 }
 
+// True when the agent's request is the zero velocity that stops it (see NavMeshSystem::Impl::Stop).
+bool IsToldToStop(const dtCrowdAgent& agent) {
+    return agent.targetState == DT_CROWDAGENT_TARGET_VELOCITY && agent.targetPos[0] == 0.0f &&
+           agent.targetPos[1] == 0.0f && agent.targetPos[2] == 0.0f;
+}
+
+// What an obstacle's carving box is worked out from: its centre in the world, its size, the world scale and
+// turn of its object.
+struct BoxSource {
+    Vector3 center{0.0f};
+    Vector3 size{0.0f};
+    Vector3 scale{0.0f};
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+static_assert(sizeof(BoxSource) == 13 * sizeof(float), "compared byte for byte, so without padding");
+
+BoxSource SourceOf(const NavMeshObstacle& obstacle) {
+    const Transform& transform = obstacle.transform();
+    return {transform.TransformPoint(obstacle.center), obstacle.size, transform.LossyScale(), transform.Rotation()};
+}
+
+// Bit for bit, so that equal sources give equal boxes (a zero's sign can turn a yaw by a full turn).
+bool SameSource(const BoxSource& a, const BoxSource& b) {
+    return std::memcmp(&a, &b, sizeof(BoxSource)) == 0;
+}
+
+NavMeshTileCache::ObstacleBox WorldBox(const BoxSource& source) {
+    NavMeshTileCache::ObstacleBox box;
+    box.center = source.center;
+    box.halfExtents = glm::abs(source.size) * glm::abs(source.scale) * 0.5f;
+    const Vector3 axis = source.rotation * Right();
+    box.yawRadians = axis.x * axis.x + axis.z * axis.z > 1e-8f ? std::atan2(-axis.z, axis.x) : 0.0f;
+    return box;
+}
+
 struct ObstacleRecord {
     NavMeshObstacle* obstacle = nullptr;
     bool applied = false; // `box` is carved (or could not be, and is not retried until it changes)
     NavMeshTileCache::ObstacleBox box;
+    BoxSource source; // what the box was last worked out from
     std::vector<uint32_t> pieces;
 };
-
-NavMeshTileCache::ObstacleBox WorldBox(const NavMeshObstacle& obstacle) {
-    const Transform& transform = obstacle.transform();
-    NavMeshTileCache::ObstacleBox box;
-    box.center = transform.TransformPoint(obstacle.center);
-    box.halfExtents = glm::abs(obstacle.size) * glm::abs(transform.LossyScale()) * 0.5f;
-    const Vector3 axis = transform.Rotation() * Right();
-    box.yawRadians = axis.x * axis.x + axis.z * axis.z > 1e-8f ? std::atan2(-axis.z, axis.x) : 0.0f;
-    return box;
-}
 
 bool SameBox(const NavMeshTileCache::ObstacleBox& a, const NavMeshTileCache::ObstacleBox& b) {
     constexpr float Epsilon = 1e-4f;
@@ -128,7 +155,7 @@ struct NavMeshSystem::Impl {
     std::vector<ObstacleRecord> obstacles; // in the order they were enabled
     std::vector<uint32_t> piecesToRemove;  // of obstacles disabled since the last update
     std::vector<NavMeshAgent*> agents;     // in the order they were enabled
-    std::vector<NavMeshAgent*> slots;      // by crowd index
+    int joinedCount = 0;                   // agents with a crowd index
     bool crowdFullWarned = false;
     // The mesh lies half a voxel above the floor it was built from (see NavMeshTileCache::Build); points
     // going in are raised by this and points coming out lowered, so callers see floor heights.
@@ -187,15 +214,14 @@ struct NavMeshSystem::Impl {
         crowd->requestMoveVelocity(index, zero);
     }
 
-    // Passes each agent's fields to the crowd. An agent heading for its destination brakes so that its
-    // acceleration can stop it there: the crowd's own slowing starts only two radii out, too late for a
+    // Passes each joined agent's fields to the crowd. An agent heading for its destination brakes so that
+    // its acceleration can stop it there: the crowd's own slowing starts only two radii out, too late for a
     // fast agent, which would overshoot.
     void PassParameters() {
-        for (size_t index = 0; index < slots.size(); ++index) {
-            const NavMeshAgent* agent = slots[index];
-            if (agent == nullptr) continue;
+        for (const NavMeshAgent* agent : agents) {
+            if (agent->_crowdIndex < 0) continue;
             dtCrowdAgentParams params = ParamsOf(*agent);
-            const dtCrowdAgent* crowdAgent = crowd->getAgent(static_cast<int>(index));
+            const dtCrowdAgent* crowdAgent = crowd->getAgent(agent->_crowdIndex);
             if (agent->_hasDestination && !agent->_stalled && params.maxAcceleration > 0.0f &&
                 crowdAgent->targetState == DT_CROWDAGENT_TARGET_VALID) {
                 const float toGo =
@@ -204,7 +230,12 @@ struct NavMeshSystem::Impl {
                 const float slowdown = CrowdSlowdown(*crowdAgent, params.radius);
                 params.maxSpeed = std::min(params.maxSpeed, braking / std::max(slowdown, 1e-3f));
             }
-            crowd->updateAgentParameters(static_cast<int>(index), &params);
+            // An agent told to stand still has a desired speed of zero, and avoidance samples only velocities
+            // up to that speed: it would pick zero, the very velocity the crowd gives without avoidance. The
+            // sampling, the dearest part of a crowd step, is skipped; its neighbours still steer round it.
+            if (IsToldToStop(*crowdAgent))
+                params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+            crowd->updateAgentParameters(agent->_crowdIndex, &params);
         }
     }
 
@@ -240,9 +271,8 @@ struct NavMeshSystem::Impl {
     void Leave(NavMeshAgent& agent) {
         if (agent._crowdIndex < 0) return;
         if (crowd) crowd->removeAgent(agent._crowdIndex);
-        if (static_cast<size_t>(agent._crowdIndex) < slots.size())
-            slots[static_cast<size_t>(agent._crowdIndex)] = nullptr;
         agent._crowdIndex = -1;
+        --joinedCount;
     }
 
     // Puts a joined agent at the mesh point nearest to `point`, keeping its slot; false when none is near.
@@ -283,7 +313,7 @@ struct NavMeshSystem::Impl {
             if (!crowdFullWarned) {
                 crowdFullWarned = true;
                 Log::Warning("NavMeshAgent on '" + agent.gameObject().name + "' cannot join: the crowd is full (" +
-                             std::to_string(slots.size()) + " agents, NavMeshBuildSettings::maxAgents)");
+                             std::to_string(crowd->getAgentCount()) + " agents, NavMeshBuildSettings::maxAgents)");
             }
             return false;
         }
@@ -293,7 +323,7 @@ struct NavMeshSystem::Impl {
         }
         agent._crowdIndex = index;
         agent._placementWarned = false;
-        slots[static_cast<size_t>(index)] = &agent;
+        ++joinedCount;
         WriteTransform(agent, 0.0f);
         if (agent._hasDestination) {
             RequestDestination(agent, destinationSearchDistance);
@@ -308,10 +338,11 @@ struct NavMeshSystem::Impl {
     // may have opened or closed.
     void AfterMeshChange(float destinationSearchDistance) {
         const dtNavMeshQuery& query = tiles->query();
-        for (size_t index = 0; index < slots.size(); ++index) {
-            NavMeshAgent* agent = slots[index];
-            if (agent == nullptr) continue;
-            const dtCrowdAgent* crowdAgent = crowd->getAgent(static_cast<int>(index));
+        // Each agent is re-placed on its own, so the order they are visited in does not matter.
+        for (NavMeshAgent* agent : agents) {
+            const int index = agent->_crowdIndex;
+            if (index < 0) continue;
+            const dtCrowdAgent* crowdAgent = crowd->getAgent(index);
             if (crowdAgent->state != DT_CROWDAGENT_STATE_WALKING ||
                 !query.isValidPolyRef(crowdAgent->corridor.getFirstPoly(), &filter)) {
                 if (!Place(*agent, ToWorld(crowdAgent->npos))) {
@@ -322,19 +353,19 @@ struct NavMeshSystem::Impl {
             if (agent->_hasDestination) {
                 RequestDestination(*agent, destinationSearchDistance);
             } else {
-                Stop(static_cast<int>(index));
+                Stop(index);
             }
         }
     }
 
     void CheckArrivals() {
-        for (size_t index = 0; index < slots.size(); ++index) {
-            NavMeshAgent* agent = slots[index];
-            if (agent == nullptr || !agent->_hasDestination || agent->_stalled) continue;
-            const dtCrowdAgent* crowdAgent = crowd->getAgent(static_cast<int>(index));
+        for (NavMeshAgent* agent : agents) {
+            if (agent->_crowdIndex < 0 || !agent->_hasDestination || agent->_stalled) continue;
+            const int index = agent->_crowdIndex;
+            const dtCrowdAgent* crowdAgent = crowd->getAgent(index);
             if (crowdAgent->state != DT_CROWDAGENT_STATE_WALKING) continue;
             if (crowdAgent->targetState == DT_CROWDAGENT_TARGET_FAILED) {
-                Stop(static_cast<int>(index));
+                Stop(index);
                 agent->_stalled = true;
                 continue;
             }
@@ -342,9 +373,9 @@ struct NavMeshSystem::Impl {
             const float tolerance = std::max(agent->stoppingDistance, ArrivalTolerance);
             if (RemainingAlongCorners(*crowdAgent) > tolerance) continue;
             const bool complete = crowdAgent->corridor.getLastPoly() == crowdAgent->targetRef;
-            Stop(static_cast<int>(index));
+            Stop(index);
             // Braking has it nearly still by now; the last of its speed goes at once so it stays where it arrived.
-            dtCrowdAgent* editable = crowd->getEditableAgent(static_cast<int>(index));
+            dtCrowdAgent* editable = crowd->getEditableAgent(index);
             dtVset(editable->vel, 0.0f, 0.0f, 0.0f);
             dtVset(editable->nvel, 0.0f, 0.0f, 0.0f);
             dtVset(editable->dvel, 0.0f, 0.0f, 0.0f);
@@ -379,7 +410,7 @@ NavMeshSystem& NavMeshSystem::Of(Scene& scene) {
 void NavMeshSystem::Clear() {
     for (NavMeshAgent* agent : _impl->agents)
         agent->_crowdIndex = -1;
-    _impl->slots.clear();
+    _impl->joinedCount = 0;
     _impl->crowd.reset();
     _impl->tiles.reset();
     for (ObstacleRecord& record : _impl->obstacles) {
@@ -410,7 +441,6 @@ bool NavMeshSystem::Build(const NavMeshGeometry& geometry, const NavMeshBuildSet
     _settings = settings;
     _impl->tiles = std::move(tiles);
     _impl->crowd = std::move(crowd);
-    _impl->slots.assign(static_cast<size_t>(settings.maxAgents), nullptr);
     _impl->crowdFullWarned = false;
     _impl->lift = settings.cellHeight * 0.5f;
     UpdateObstacles();
@@ -480,7 +510,12 @@ void NavMeshSystem::UpdateObstacles() {
         _impl->piecesToRemove.clear();
     }
     for (ObstacleRecord& record : _impl->obstacles) {
-        const NavMeshTileCache::ObstacleBox box = WorldBox(*record.obstacle);
+        // An obstacle that stays where it was gives the box it gave last time, which was carved then or
+        // was close enough to the carved one.
+        const BoxSource source = SourceOf(*record.obstacle);
+        if (record.applied && SameSource(source, record.source)) continue;
+        record.source = source;
+        const NavMeshTileCache::ObstacleBox box = WorldBox(source);
         if (record.applied && SameBox(box, record.box)) continue;
         if (!record.pieces.empty()) {
             tiles.RemoveObstacle(record.pieces);
@@ -500,8 +535,7 @@ void NavMeshSystem::UpdateObstacles() {
 }
 
 int NavMeshSystem::ActiveAgentCount() const {
-    return static_cast<int>(
-        std::count_if(_impl->slots.begin(), _impl->slots.end(), [](const NavMeshAgent* a) { return a != nullptr; }));
+    return _impl->joinedCount;
 }
 
 void NavMeshSystem::AfterUpdate(float dt) {
