@@ -1,5 +1,6 @@
 #include "tests/e2e/WorldFixture.h"
 
+#include "engine/nav/NavMeshSystem.h"
 #include "engine/render/Animator.h"
 #include "game/controllers/BaseStationController.h"
 #include "game/controllers/SubStationController.h"
@@ -9,6 +10,8 @@
 #include "game/models/CargoModel.h"
 #include "game/models/SubSubmarineModel.h"
 #include "game/ui/BoatsShopUIController.h"
+#include "game/utils/UpgradeLevelCaps.h"
+#include "tests/support/CapturedLog.h"
 
 #include <map>
 
@@ -192,6 +195,29 @@ TEST_F(CatcherWorld, ArrivingAtTheCatcherStationOpensTheBoatsShopAndPlaysItsAnim
     Play(0.1f);
     EXPECT_TRUE(world.spending.boatsShop->IsOpen());
     EXPECT_EQ(animator->CurrentState(), "Open");
+}
+
+/// A saved game at the highest Catchers and Delivers levels the shop can reach: the largest fleet there is.
+class FullFleetWorld : public CatcherWorld {
+protected:
+    FullFleetWorld() {
+        store.SetString("MODIFIERS_KEY", SavedModifiers({{ModifiersEnum::Catchers, Highest(ModifiersEnum::Catchers)},
+                                                         {ModifiersEnum::Delivers, Highest(ModifiersEnum::Delivers)}}));
+    }
+
+    static int32_t Highest(ModifiersEnum kind) { return game::HighestReachableLevel(kind, 1); }
+};
+
+TEST_F(FullFleetWorld, EveryBoatTheShopCanSellMovesInTheCrowd) {
+    testsupport::CapturedLog log;
+    Teleport(QuietWater);
+    Play(1.5f);
+    const int32_t catchers = world.catchers->Pool().GetLength();
+    const int32_t runners = world.runners->Pool().GetLength();
+    EXPECT_GT(catchers, 10);
+    EXPECT_GT(runners, 10);
+    EXPECT_EQ(engine::NavMeshSystem::Of(scene).ActiveAgentCount(), catchers + runners);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "crowd is full"), 0);
 }
 
 } // namespace
