@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshGeometry.h"
+#include "engine/nav/NavMeshLayerCache.h"
 
 #include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourCommon.h>
@@ -38,12 +39,18 @@ class BuildContext : public rcContext {
 public:
     BuildContext() : rcContext(true) { enableTimer(false); }
 
+    int Complaints() const { return _complaints; }
+
 protected:
     void doLog(const rcLogCategory category, const char* message, const int length) override {
         if (category == RC_LOG_ERROR || category == RC_LOG_WARNING) {
+            ++_complaints;
             Log::Warning("Navigation mesh build: " + std::string(message, static_cast<size_t>(std::max(0, length))));
         }
     }
+
+private:
+    int _complaints = 0;
 };
 
 // Tile layers are a few kilobytes each, so they are stored as they are.
@@ -219,6 +226,30 @@ void FreeLayers(std::vector<LayerData>& layers) {
     for (LayerData& layer : layers)
         dtFree(layer.data);
     layers.clear();
+}
+
+NavMeshLayerCache::TileLayers BytesOf(const std::vector<std::vector<LayerData>>& tileLayers) {
+    NavMeshLayerCache::TileLayers bytes(tileLayers.size());
+    for (size_t tile = 0; tile < tileLayers.size(); ++tile) {
+        for (const LayerData& layer : tileLayers[tile])
+            bytes[tile].emplace_back(layer.data, layer.data + layer.size);
+    }
+    return bytes;
+}
+
+// Layer data as the tile cache takes it over (allocated as Detour allocates what it frees), from kept bytes.
+bool LayersFrom(const NavMeshLayerCache::TileLayers& bytes, std::vector<std::vector<LayerData>>& tileLayers) {
+    for (size_t tile = 0; tile < bytes.size(); ++tile) {
+        for (const std::vector<unsigned char>& kept : bytes[tile]) {
+            LayerData layer;
+            layer.size = static_cast<int>(kept.size());
+            layer.data = static_cast<unsigned char*>(dtAlloc(kept.size(), DT_ALLOC_PERM));
+            if (layer.data == nullptr) return false;
+            std::memcpy(layer.data, kept.data(), kept.size());
+            tileLayers[tile].push_back(layer);
+        }
+    }
+    return true;
 }
 
 // Voxelises one tile (plus a border, so neighbouring tiles agree at their seam) into tile cache layers.
@@ -399,20 +430,27 @@ bool NavMeshTileCache::Build(const NavMeshGeometry& geometry, const NavMeshBuild
 
     BuildContext context;
     std::vector<std::vector<LayerData>> tileLayers(static_cast<size_t>(tilesX * tilesZ));
-    int layerTotal = 0;
-    bool rasterized = true;
-    for (int ty = 0; ty < tilesZ && rasterized; ++ty) {
-        for (int tx = 0; tx < tilesX && rasterized; ++tx) {
-            auto& layers = tileLayers[static_cast<size_t>(ty * tilesX + tx)];
-            rasterized =
-                RasterizeTileLayers(context, config, tx, ty, floor, boxes, footprints, _impl->compressor, layers);
-            layerTotal += static_cast<int>(layers.size());
-        }
-    }
     const auto freeAll = [&] {
         for (auto& layers : tileLayers)
             FreeLayers(layers);
     };
+    bool rasterized = true;
+    NavMeshLayerCache::TileLayers kept;
+    if (NavMeshLayerCache::Find(geometry, settings, kept) && kept.size() == tileLayers.size()) {
+        rasterized = LayersFrom(kept, tileLayers);
+    } else {
+        for (int ty = 0; ty < tilesZ && rasterized; ++ty) {
+            for (int tx = 0; tx < tilesX && rasterized; ++tx) {
+                rasterized = RasterizeTileLayers(context, config, tx, ty, floor, boxes, footprints, _impl->compressor,
+                                                 tileLayers[static_cast<size_t>(ty * tilesX + tx)]);
+            }
+        }
+        // Kept only when Recast had nothing to say, so that a build from kept layers warns of nothing either.
+        if (rasterized && context.Complaints() == 0) NavMeshLayerCache::Keep(geometry, settings, BytesOf(tileLayers));
+    }
+    int layerTotal = 0;
+    for (const auto& layers : tileLayers)
+        layerTotal += static_cast<int>(layers.size());
     if (!rasterized) {
         freeAll();
         Log::Warning("Navigation mesh build: Recast could not voxelise the geometry");
