@@ -28,8 +28,9 @@ public:
 
     /// Forgets the boxes of the last step.
     void Begin();
-    /// Adds a box under the caller's `id` in class `boxClass` (below ClassCount).
-    void Add(uint32_t id, const Bounds& bounds, uint32_t boxClass) {
+    /// Adds a box under the caller's `id` in class `boxClass` (below ClassCount). Inlined by force: it runs for
+    /// every collider of every step.
+    [[gnu::always_inline]] void Add(uint32_t id, const Bounds& bounds, uint32_t boxClass) {
         _added.push_back({bounds, id});
         _classOf.push_back(static_cast<uint8_t>(boxClass < ClassCount ? boxClass : ClassCount - 1));
     }
