@@ -94,9 +94,14 @@ void Canvas::OnDestroy() {
 }
 
 Canvas::Placement Canvas::CurrentPlacement() const {
+    const Screen& screen = scene().screen;
+    // A world-space canvas is not placed, and its rectangle does not follow its Transform: its moves need no
+    // look (its RectTransform tells the widgets inside of a new size).
+    if (renderMode != RenderMode::ScreenSpaceOverlay)
+        return {screen.width, screen.height, renderMode, referenceResolution, matchWidthOrHeight};
     const Transform& own = transform();
-    return {scene().screen.width, scene().screen.height, renderMode,     referenceResolution,
-            matchWidthOrHeight,   own.Position(),        own.Rotation(), own.LossyScale()};
+    return {screen.width,       screen.height, renderMode,     referenceResolution,
+            matchWidthOrHeight, own.Position(), own.Rotation(), own.LossyScale()};
 }
 
 void Canvas::PlaceIfChanged() {

@@ -297,4 +297,41 @@ TEST_F(UISystem, ACanvasMovedIntoAnotherIsARootNoMoreUntilMovedOut) {
     EXPECT_EQ(ui.TopModalCanvas(), &popup);
 }
 
+TEST_F(UISystem, AWorldSpaceCanvasLaysItsWidgetsOutAnewWhenItsSizeChangesWhileItMoves) {
+    engine::GameObject& sign = scene.CreateGameObject("sign");
+    auto& area = sign.AddComponent<engine::RectTransform>();
+    area.SetSizeDelta({200, 100});
+    auto& canvas = sign.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::RenderMode::WorldSpace;
+    engine::RectTransform& corner = MakeWidget(canvas, "corner", {0, 0}, {10, 10});
+    corner.SetAnchorMin({1, 1});
+    corner.SetAnchorMax({1, 1});
+    // Without a RectTransform a world-space canvas is as large as its reference resolution.
+    engine::GameObject& board = scene.CreateGameObject("board");
+    auto& boardCanvas = board.AddComponent<engine::Canvas>();
+    boardCanvas.renderMode = engine::RenderMode::WorldSpace;
+    boardCanvas.referenceResolution = {40, 20};
+    engine::RectTransform& pin = MakeWidget(boardCanvas, "pin", {0, 0}, {1, 1});
+    pin.SetAnchorMin({0, 0});
+    pin.SetAnchorMax({0, 0});
+    scene.Tick(Dt);
+    EXPECT_EQ(corner.transform().LocalPosition(), engine::Vector3(100, 50, 0));
+    EXPECT_EQ(pin.transform().LocalPosition(), engine::Vector3(-20, -10, 0));
+
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        sign.transform().SetPosition({5.0f * frame, 0, 7});
+        board.transform().SetPosition({0, 2.0f * frame, 0});
+        if (frame == 2) {
+            area.SetSizeDelta({300, 100});
+            boardCanvas.referenceResolution = {60, 20};
+        }
+        scene.Tick(Dt);
+        const float half = frame >= 2 ? 150.0f : 100.0f;
+        EXPECT_EQ(corner.transform().LocalPosition(), engine::Vector3(half, 50, 0));
+        EXPECT_EQ(corner.transform().Position(), engine::Vector3(5.0f * frame + half, 50, 7));
+        EXPECT_EQ(pin.transform().LocalPosition(), engine::Vector3(frame >= 2 ? -30 : -20, -10, 0));
+    }
+}
+
 } // namespace
