@@ -91,12 +91,40 @@ Rect RectTransform::RectOf(const GameObject& object) {
     return {};
 }
 
-Rect RectTransform::LocalRect() const {
-    if (const Canvas* canvas = RootCanvasOn(gameObject())) return canvas->CanvasRect();
+void RectTransform::FindContainers() const {
+    // Kept while the tree is as it was: asked for by every rectangle query, which walks up the tree.
+    const uint64_t version = scene().HierarchyVersion();
+    if (_containersFoundAt == version) return;
+    _ownRootCanvas = RootCanvasOn(gameObject());
+    _rectAbove = nullptr;
+    _canvasAbove = nullptr;
     const Transform* parent = transform().Parent();
-    if (parent == nullptr) return RectAroundPivot(_sizeDelta, _pivot);
-    const Rect parentRect = RectOf(parent->gameObject());
+    _hasParent = parent != nullptr;
+    // As RectOf finds the parent's rectangle: the first RectTransform or root canvas on the way up.
+    for (const Transform* t = parent; t != nullptr; t = t->Parent()) {
+        const GameObject& object = t->gameObject();
+        if ((_rectAbove = object.GetComponent<RectTransform>()) != nullptr) break;
+        if ((_canvasAbove = RootCanvasOn(object)) != nullptr) break;
+    }
+    _containersFoundAt = version;
+}
+
+Rect RectTransform::ParentRect() const {
+    FindContainers();
+    if (_rectAbove != nullptr) return _rectAbove->LocalRect();
+    if (_canvasAbove != nullptr) return _canvasAbove->CanvasRect();
+    return {};
+}
+
+Rect RectTransform::RectWithin(const Rect& parentRect) const {
     return RectAroundPivot(parentRect.size() * (_anchorMax - _anchorMin) + _sizeDelta, _pivot);
+}
+
+Rect RectTransform::LocalRect() const {
+    FindContainers();
+    if (_ownRootCanvas != nullptr) return _ownRootCanvas->CanvasRect();
+    if (!_hasParent) return RectAroundPivot(_sizeDelta, _pivot);
+    return RectWithin(ParentRect());
 }
 
 void RectTransform::LayoutChain(const Transform& transform) {
@@ -112,16 +140,17 @@ void RectTransform::LayoutIfDirty() const {
     if (!_dirty && _system != nullptr) return;
     _dirty = false;
     // Widgets inside lay out in this rectangle; when it changed, they must be placed anew.
-    const Rect rect = LocalRect();
+    FindContainers();
+    const bool placedByCanvas = _ownRootCanvas != nullptr || !_hasParent;
+    const Rect parentRect = placedByCanvas ? Rect{} : ParentRect();
+    const Rect rect = placedByCanvas ? LocalRect() : RectWithin(parentRect);
     if (rect != _laidOutRect) {
         _laidOutRect = rect;
         MarkChildren(gameObject());
     }
+    if (placedByCanvas) return;
     Transform& own = transform();
-    const Transform* parent = own.Parent();
-    if (parent == nullptr || RootCanvasOn(gameObject()) != nullptr) return;
 
-    const Rect parentRect = RectOf(parent->gameObject());
     const Vector2 anchorPoint = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
     const Vector2 reference = parentRect.min() + parentRect.size() * anchorPoint;
     const Vector3 local = own.LocalPosition();

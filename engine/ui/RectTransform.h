@@ -6,6 +6,7 @@
 #include "engine/ui/Rect.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 
@@ -91,6 +92,13 @@ private:
     /// Lays this widget out if it is marked. Its place depends on the layout fields above it, never on their
     /// Transforms, so marked widgets may be laid out in any order.
     void LayoutIfDirty() const;
+    /// The rectangle of the parent object that this widget lays out in (RectOf the parent's object); found
+    /// through the tree as it was at the last search.
+    Rect ParentRect() const;
+    /// The widget's rectangle within `parentRect`, relative to its pivot.
+    Rect RectWithin(const Rect& parentRect) const;
+    /// Finds again, when the tree changed since the last search, what the widget's rectangle comes from.
+    void FindContainers() const;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
@@ -108,6 +116,14 @@ private:
     mutable bool _dirty = true;
     mutable bool _queued = false;
     mutable bool _layingOut = false;
+
+    // What the rectangle comes from, found at the scene's hierarchy version _containersFoundAt (0: never):
+    // the root canvas on this object, else the nearest RectTransform or root canvas above it.
+    mutable const Canvas* _ownRootCanvas = nullptr;
+    mutable const RectTransform* _rectAbove = nullptr;
+    mutable const Canvas* _canvasAbove = nullptr;
+    mutable bool _hasParent = false;
+    mutable uint64_t _containersFoundAt = 0;
 };
 
 } // namespace engine
