@@ -73,7 +73,8 @@ Canvas& Canvas::RootCanvas() {
 
 bool Canvas::IsShown() const {
     const GameObject& object = gameObject();
-    if (!object.ActiveInHierarchy() || object.IsDestroyed()) return false;
+    // This canvas is one of those that must be enabled: a hidden screen is told apart at once.
+    if (!IsEnabled() || !object.ActiveInHierarchy() || object.IsDestroyed()) return false;
     // Only canvases hide, and there are none above the root canvas.
     const Transform* above = const_cast<Canvas*>(this)->RootCanvas().transform().Parent();
     for (const Transform* t = &transform(); t != above; t = t->Parent()) {

@@ -78,21 +78,13 @@ void Joystick::LetGo() {
     SetInput(Vector2(0.0f));
 }
 
-Vector2 Joystick::CentreOnScreen() const {
+Joystick::ScreenCircle Joystick::OnScreen() const {
     const RectTransform* area = GetComponent<RectTransform>();
-    if (area == nullptr) return Vector2(0.0f);
+    if (area == nullptr) return {};
     const Rect screen = area->ScreenRect();
     const Rect local = area->LocalRect();
     const float pixelsPerUnit = local.width > 0.0f ? screen.width / local.width : 1.0f;
-    return screen.center() + _centre * pixelsPerUnit;
-}
-
-float Joystick::RadiusOnScreen() const {
-    const RectTransform* area = GetComponent<RectTransform>();
-    if (area == nullptr) return 0.0f;
-    const Rect local = area->LocalRect();
-    const float pixelsPerUnit = local.width > 0.0f ? area->ScreenRect().width / local.width : 1.0f;
-    return RadiusUnits() * pixelsPerUnit;
+    return {screen.center() + _centre * pixelsPerUnit, RadiusUnits() * pixelsPerUnit};
 }
 
 void Joystick::ApplyDevices(const InputState& input) {

@@ -43,8 +43,14 @@ public:
     bool IsHeld() const { return _pointerId.has_value(); }
     /// The stick's centre on the screen (pixels) and its radius in pixels: a press there and a
     /// move by the radius are a full push.
-    Vector2 CentreOnScreen() const;
-    float RadiusOnScreen() const;
+    struct ScreenCircle {
+        Vector2 centre{0.0f};
+        float radius = 0.0f;
+    };
+    /// Both at once, from one look at the stick's rectangle.
+    ScreenCircle OnScreen() const;
+    Vector2 CentreOnScreen() const { return OnScreen().centre; }
+    float RadiusOnScreen() const { return OnScreen().radius; }
 
     void OnEnable() override;
     void OnDisable() override;

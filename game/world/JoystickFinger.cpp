@@ -12,8 +12,9 @@ namespace game {
 
 void JoystickFinger::Move(engine::Joystick& joystick, engine::Vector2 deflection) {
     // A press on the stick's centre, then a push of the deflection times its radius.
-    const engine::Vector2 centre = joystick.CentreOnScreen();
-    const engine::Vector2 point = centre + deflection * joystick.RadiusOnScreen();
+    const engine::Joystick::ScreenCircle stick = joystick.OnScreen();
+    const engine::Vector2 centre = stick.centre;
+    const engine::Vector2 point = centre + deflection * stick.radius;
     engine::InputState& input = _input;
     input.pointers.clear();
     if (glm::length(deflection) == 0.0f) {
