@@ -84,6 +84,9 @@ TEST_F(RectTransform, ChangesAboveAWidgetReachItsTransformByTheNextFrame) {
         {"the plain object between moves to a wider panel",
          [](Nest& n) { n.group->transform().SetParent(&n.wide->transform(), false); },
          {400, 50}},
+        {"the plain object between becomes a widget of 100 x 100",
+         [](Nest& n) { n.group->AddComponent<engine::RectTransform>(); },
+         {50, 50}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
