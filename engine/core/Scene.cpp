@@ -172,7 +172,7 @@ void Scene::Tick(float dt) {
     ++time.frameCount;
     _timeAccumulated += frameDelta;
     time.deltaTime = frameDelta;
-    ForEachSystem([&](SceneSystem& system) { system.BeginFrame(frameDelta); });
+    ForEachSystem(&SceneSystem::BeginFrame, frameDelta);
 
     // 1. Fixed steps catch the fixed clock up with the frame clock.
     constexpr double Tolerance = 1e-7;
@@ -184,7 +184,7 @@ void Scene::Tick(float dt) {
         time.time = time.fixedTime;
         time.deltaTime = time.fixedDeltaTime;
         ForEachLive(_fixedUpdaters.For(_headless), [](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }, true);
-        ForEachSystem([&](SceneSystem& system) { system.FixedStep(time.fixedDeltaTime); });
+        ForEachSystem(&SceneSystem::FixedStep, time.fixedDeltaTime);
         _routines.ResumeAfterFixedStep();
         time.inFixedTimeStep = false;
     }
@@ -197,12 +197,12 @@ void Scene::Tick(float dt) {
 
     // 2. Update, tweens, then routines waiting for a frame or for seconds.
     ForEachLive(_updaters.For(_headless), [](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); }, true);
-    ForEachSystem([&](SceneSystem& system) { system.AfterUpdate(frameDelta); });
+    ForEachSystem(&SceneSystem::AfterUpdate, frameDelta);
     _routines.ResumeAfterUpdate();
 
     // 3. LateUpdate.
     ForEachLive(_lateUpdaters.For(_headless), [](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); }, true);
-    ForEachSystem([&](SceneSystem& system) { system.AfterLateUpdate(frameDelta); });
+    ForEachSystem(&SceneSystem::AfterLateUpdate, frameDelta);
 
     // 4. Drawing, 5. end of frame, 6. removal of destroyed objects.
     if (onDraw) onDraw();
@@ -228,11 +228,11 @@ void Scene::Quit() {
     Teardown();
 }
 
-void Scene::ForEachSystem(const std::function<void(SceneSystem&)>& hook) {
+void Scene::ForEachSystem(void (SceneSystem::*hook)(float), float dt) {
     // By index: a hook may add a system (a widget or agent made in a callback), which then joins
     // the same pass at the end of the list.
     for (size_t i = 0; i < _systems.size(); ++i)
-        hook(*_systems[i]);
+        (_systems[i].get()->*hook)(dt);
 }
 
 void Scene::RemoveDestroyed() {

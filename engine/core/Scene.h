@@ -168,7 +168,8 @@ private:
     std::vector<Component*> _startQueue;
     std::vector<GameObject*> _destroyQueue;
     SnapshotStack<Component*> _batches; // the set-up and start batches being worked through
-    void ForEachSystem(const std::function<void(SceneSystem&)>& hook);
+    /// Calls `hook` of every system with `dt`, in the order they were added.
+    void ForEachSystem(void (SceneSystem::*hook)(float), float dt);
 
     std::vector<std::unique_ptr<SceneSystem>> _systems;
     std::vector<SceneSystem*> _systemsByType;  // by TypeId; null where none
