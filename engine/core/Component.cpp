@@ -16,7 +16,6 @@ uint32_t NextTypeId() {
 
 } // namespace detail
 
-Transform& Component::transform() const { return _gameObject->transform(); }
 Scene& Component::scene() const { return _gameObject->scene(); }
 const Time& Component::time() const { return _gameObject->scene().time; }
 Random& Component::random() const { return _gameObject->scene().random; }

@@ -91,6 +91,11 @@ private:
 
 #include "engine/core/GameObject.h"
 
+// Inline: a step over many components reaches each one's transform.
+inline engine::Transform& engine::Component::transform() const {
+    return _gameObject->transform();
+}
+
 template <class T>
 T* engine::Component::GetComponent() const {
     return _gameObject->GetComponent<T>();

@@ -6,7 +6,7 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string objectName, int32_t instanceId)
-    : name(std::move(objectName)), _scene(&scene), _instanceId(instanceId), _transform(*this) {}
+    : _transform(*this), name(std::move(objectName)), _scene(&scene), _instanceId(instanceId) {}
 
 GameObject::~GameObject() = default;
 

@@ -23,9 +23,19 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
+    int32_t layer = 0;
+
+private:
+    // A pass over many objects reads the layer, the activity flags and the start of the transform (its parent,
+    // position and flags): they come first, side by side in 64 bytes.
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _destroyed = false;
+    Transform _transform;
+
+public:
     std::string name;
     std::string tag;
-    int32_t layer = 0;
 
     Transform& transform() { return _transform; }
     const Transform& transform() const { return _transform; }
@@ -112,11 +122,6 @@ private:
 
     Scene* _scene;
     int32_t _instanceId;
-    // Beside the layer and the transform's start: a pass over many objects reads them together.
-    bool _activeSelf = true;
-    bool _activeInHierarchy = true;
-    bool _destroyed = false;
-    Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     std::shared_ptr<const int> _life = std::make_shared<const int>(0);
 };

@@ -17,6 +17,14 @@ Vector3 DivideScale(Vector3 value, Vector3 scale) {
 
 } // namespace
 
+[[gnu::always_inline]] inline Vector3 Transform::PointUpTheChain(const Transform* from, Vector3 point) {
+    // Up the chain, each transform taking the point into its parent's space; a plain one (a group that only
+    // places its members) only moves it.
+    for (const Transform* t = from; t != nullptr; t = t->_parent)
+        point = t->_plain ? t->_localPosition + point : t->_localPosition + t->_localRotation * (t->_localScale * point);
+    return point;
+}
+
 void Transform::ForgetWorld() {
     _kept = 0;
     if (_keptBelow) ForgetBelow();
@@ -36,24 +44,15 @@ void Transform::Keep(uint8_t kept) const {
         above->_keptBelow = true;
 }
 
-Vector3 Transform::Position() const {
-    if ((_kept & KeptPosition) == 0) {
-        _worldPosition = _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
-        Keep(KeptPosition);
-    }
-    return _worldPosition;
+void Transform::KeepPosition() const {
+    // The chain's point written where it is kept, rather than handed back through a call.
+    _worldPosition = PointUpTheChain(_parent, _localPosition);
+    Keep(KeptPosition);
 }
 
-void Transform::SetPosition(Vector3 position) {
-    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
-}
-
-Quaternion Transform::Rotation() const {
-    if ((_kept & KeptRotation) == 0) {
-        _worldRotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
-        Keep(KeptRotation);
-    }
-    return _worldRotation;
+void Transform::KeepRotation() const {
+    _worldRotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    Keep(KeptRotation);
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -62,12 +61,9 @@ void Transform::SetRotation(Quaternion rotation) {
     TurnedOrScaled();
 }
 
-Vector3 Transform::LossyScale() const {
-    if ((_kept & KeptScale) == 0) {
-        _lossyScale = _parent ? _parent->LossyScale() * _localScale : _localScale;
-        Keep(KeptScale);
-    }
-    return _lossyScale;
+void Transform::KeepScale() const {
+    _lossyScale = _parent ? _parent->LossyScale() * _localScale : _localScale;
+    Keep(KeptScale);
 }
 
 Matrix4 Transform::LocalToWorldMatrix() const {
@@ -80,12 +76,7 @@ Matrix4 Transform::LocalToWorldMatrix() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    // Up the chain, each transform taking the point into its parent's space; a plain one (a group that only
-    // places its members) only moves it.
-    Vector3 point = localPoint;
-    for (const Transform* t = this; t != nullptr; t = t->_parent)
-        point = t->_plain ? t->_localPosition + point : t->_localPosition + t->_localRotation * (t->_localScale * point);
-    return point;
+    return PointUpTheChain(this, localPoint);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {

@@ -53,14 +53,32 @@ public:
         TurnedOrScaled();
     }
 
-    Vector3 Position() const;
-    void SetPosition(Vector3 position);
-    Quaternion Rotation() const;
+    Vector3 Position() const {
+        if ((_kept & KeptPosition) == 0) KeepPosition();
+        return _worldPosition;
+    }
+    void SetPosition(Vector3 position) {
+        // Under a parent at the root that only places (a group of objects), the point in its space is at hand.
+        if (_parent == nullptr) {
+            SetLocalPosition(position);
+        } else if (_parent->_plain && _parent->_parent == nullptr) {
+            SetLocalPosition(position - _parent->_localPosition);
+        } else {
+            SetLocalPosition(_parent->InverseTransformPoint(position));
+        }
+    }
+    Quaternion Rotation() const {
+        if ((_kept & KeptRotation) == 0) KeepRotation();
+        return _worldRotation;
+    }
     void SetRotation(Quaternion rotation);
     Vector3 EulerAngles() const { return EulerFromQuaternion(Rotation()); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(QuaternionFromEuler(degrees)); }
     /// World scale as the product of the local scales up the chain (ignores rotation skew).
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const {
+        if ((_kept & KeptScale) == 0) KeepScale();
+        return _lossyScale;
+    }
 
     Vector3 Forward() const { return Rotation() * engine::Forward(); }
     Vector3 Right() const { return Rotation() * engine::Right(); }
@@ -111,22 +129,31 @@ private:
     void ForgetBelow();
     /// Records that a world value is kept here, so the transforms above know to tell this one of moves.
     void Keep(uint8_t kept) const;
+    void KeepPosition() const;
+    /// `point` taken from the space of `from` to the world (unchanged for null).
+    static Vector3 PointUpTheChain(const Transform* from, Vector3 point);
+    void KeepRotation() const;
+    void KeepScale() const;
 
-    GameObject* _gameObject;
-    TransformListener* _listener = nullptr;
+    // What a step over many moving objects reads and writes comes first, in 56 bytes: the parent, the
+    // position, the kept position and scale and the flags, then the listener checked on every move (the
+    // object lays them in one cache line with its layer and activity). The rest is read when turning,
+    // scaling or walking the tree.
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
     Vector3 _localPosition{0.0f};
-    Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Vector3 _localScale{1.0f};
     mutable Vector3 _worldPosition{0.0f};
-    mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vector3 _lossyScale{1.0f};
+    mutable uint8_t _kept = 0;        // Kept bits of the world values held above
+    mutable bool _keptBelow = false; // a transform below may hold a kept world value
     // Without a turn or a scale of its own (only a position): turning by the identity and scaling by one would
     // change no value, so a point is only moved.
     bool _plain = true;
-    mutable uint8_t _kept = 0;        // Kept bits of the world values held above
-    mutable bool _keptBelow = false; // a transform below may hold a kept world value
+    TransformListener* _listener = nullptr;
+    GameObject* _gameObject;
+    std::vector<Transform*> _children;
+    Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 _localScale{1.0f};
+    mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 } // namespace engine

@@ -142,10 +142,11 @@ void BaseFishModel::Move() {
 }
 
 void BaseFishModel::MoveToTarget() {
-    const engine::Vector3 position = transform().Position();
+    engine::Transform& own = transform();
+    const engine::Vector3 position = own.Position();
     if (engine::Distance(_currentTargetVector, position) < NewTargetDistance)
         _currentTargetVector = GetRandomTargetVector();
-    transform().Translate(engine::Normalized(_currentTargetVector - position) * _currentSpeed);
+    own.Translate(engine::Normalized(_currentTargetVector - position) * _currentSpeed);
 }
 
 void BaseFishModel::MoveToCatcher(float arriveDistance) {

@@ -26,6 +26,15 @@ class PlayerStatsData;
 /// at zero health is reeled into the catcher and hidden until its fish manager calls Init again.
 /// Movement is a fixed distance per physics step; the catching drain runs once per rendered frame.
 class BaseFishModel : public engine::Component {
+protected:
+    // What the step and a pass over every fish read come first: with the component's own flags they fill
+    // 64 bytes.
+    game::FishStatus _fishStatus = game::FishStatus::Free;
+    const FishAreaSO* _fishData = nullptr;
+    engine::Transform* _target = nullptr;
+    engine::Vector3 _currentTargetVector{0.0f};
+    float _currentSpeed = 0.0f;
+
 public:
     /// Raised (with this fish) when catching begins; a handler assigns the health bar.
     engine::Event<BaseFishModel&> CatchingStart;
@@ -92,15 +101,10 @@ protected:
     FishHealthbar* _healthbar = nullptr;
     engine::MeshRenderer* _meshRenderer = nullptr;
     engine::SkinnedMeshRenderer* _skinnedMeshRenderer = nullptr;
-    const FishAreaSO* _fishData = nullptr;
-    game::FishStatus _fishStatus = game::FishStatus::Free;
     float _currentHealth = 0.0f;
-    float _currentSpeed = 0.0f;
     float _extraCashPercent = 0.0f;
     float _extraExpPercent = 0.0f;
     float _slowDownPercent = 0.0f;
-    engine::Vector3 _currentTargetVector{0.0f};
-    engine::Transform* _target = nullptr;
     engine::Transform* _submarineTransform = nullptr;
     engine::Vector3 _direction{0.0f};
 
