@@ -61,23 +61,26 @@ void TestAgainstSides(const DenseCellPairs::Box* few, uint32_t fewCount, const f
 
 } // namespace
 
-void PairFinder::Begin() {
-    _added.clear();
-    _classOf.clear();
+void PairFinder::Begin(size_t most) {
+    if (_added.size() < most) {
+        _added.resize(most);
+        _classOf.resize(most);
+    }
+    _addedCount = 0;
 }
 
 void PairFinder::FindPairs(const Meets& meets, std::vector<BroadPhase::Pair>& out) {
     _sidesOf = nullptr;
     // A counting sort by class keeps each class's boxes side by side, in the order they were added.
     std::array<uint32_t, ClassCount> counts{};
-    for (const uint8_t boxClass : _classOf)
-        ++counts[boxClass];
+    for (size_t i = 0; i < _addedCount; ++i)
+        ++counts[_classOf[i]];
     _start[0] = 0;
     for (int c = 0; c < ClassCount; ++c)
         _start[c + 1] = _start[c] + counts[c];
     std::array<uint32_t, ClassCount> fill{};
-    _sorted.resize(_added.size());
-    for (size_t i = 0; i < _added.size(); ++i) {
+    _sorted.resize(_addedCount);
+    for (size_t i = 0; i < _addedCount; ++i) {
         const uint8_t boxClass = _classOf[i];
         _sorted[_start[boxClass] + fill[boxClass]++] = _added[i];
     }

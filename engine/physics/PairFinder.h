@@ -26,13 +26,22 @@ public:
     /// Finest grid cell in world units; 0 (the default) picks it for each grid from the sizes of its boxes.
     void SetCellSize(float cellSizeUnits) { _cellSizeSetting = cellSizeUnits > 0.0f ? cellSizeUnits : 0.0f; }
 
-    /// Forgets the boxes of the last step.
-    void Begin();
-    /// Adds a box under the caller's `id` in class `boxClass` (below ClassCount). Inlined by force: it runs for
-    /// every collider of every step.
+    /// Forgets the boxes of the last step and makes room for `most` boxes in this one.
+    void Begin(size_t most);
+    /// Adds a box under the caller's `id` in class `boxClass` (below ClassCount); at most as many as Begin made
+    /// room for. Inlined by force: it runs for every collider of every step.
     [[gnu::always_inline]] void Add(uint32_t id, const Bounds& bounds, uint32_t boxClass) {
-        _added.push_back({bounds, id});
-        _classOf.push_back(static_cast<uint8_t>(boxClass < ClassCount ? boxClass : ClassCount - 1));
+        // Field by field, for the reason the physics world writes its entries so.
+        Box& box = _added[_addedCount];
+        box.bounds.min.x = bounds.min.x;
+        box.bounds.min.y = bounds.min.y;
+        box.bounds.min.z = bounds.min.z;
+        box.bounds.max.x = bounds.max.x;
+        box.bounds.max.y = bounds.max.y;
+        box.bounds.max.z = bounds.max.z;
+        box.id = id;
+        _classOf[_addedCount] = static_cast<uint8_t>(boxClass < ClassCount ? boxClass : ClassCount - 1);
+        ++_addedCount;
     }
     /// Appends to `out` every two boxes whose classes meet and whose bounds overlap or touch, each pair once,
     /// as (id, id) in no particular order.
@@ -49,8 +58,9 @@ private:
     /// Builds the grid over `count` boxes.
     void BuildGrid(const Box* boxes, uint32_t count);
 
-    std::vector<Box> _added;
+    std::vector<Box> _added; // the first _addedCount in use, the rest room
     std::vector<uint8_t> _classOf;
+    size_t _addedCount = 0;
     std::vector<Box> _sorted; // by class, in the order added within a class
     std::array<uint32_t, ClassCount + 1> _start{};
     std::vector<uint8_t> _present; // classes with boxes, ascending

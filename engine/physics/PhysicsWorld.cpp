@@ -362,44 +362,64 @@ float PhysicsWorld::ChooseCellSize(const std::vector<StaticCollider>& colliders)
 }
 
 void PhysicsWorld::FindTriggerOverlaps() {
-    _live.clear();
     _liveShapes.clear();
-    // The layers and the triggers decide which classes are paired at all, before any box is compared.
-    _pairFinder.Begin();
-    bool anyTrigger = false;
     const size_t count = _colliders.size();
+    // Room for every slot up front, so each entry is written in place; the buffers only grow.
+    if (_live.size() < count) _live.resize(count);
+    // The layers and the triggers decide which classes are paired at all, before any box is compared.
+    _pairFinder.Begin(count);
+    LiveCollider* const live = _live.data();
+    uint32_t liveCount = 0;
+    bool anyTrigger = false;
     for (size_t slot = 0; slot < count; ++slot) {
         // Asked for ahead: in a big world the colliders and their objects lie far apart in memory.
         if (slot + PrefetchAhead < count) Prefetch(_colliders[slot + PrefetchAhead], _colliderObjects[slot + PrefetchAhead]);
         Collider* collider = _colliders[slot];
         if (collider == nullptr || !Participates(*collider)) continue;
-        // A sphere (most colliders) is kept whole in its entry, without building its shape; other shapes go
-        // to _liveShapes.
         const GameObject& object = *_colliderObjects[slot];
-        Vector3 center;
-        float radius = 0.0f;
-        uint32_t shapeIndex = NoShape;
+        const bool trigger = collider->isTrigger;
         Bounds bounds;
         if (collider->IsSphere()) {
-            const SphereCollider::Sphere sphere =
-                static_cast<const SphereCollider*>(collider)->WorldSphere(object.transform());
-            if (!IsFinite(sphere.center) || !std::isfinite(sphere.radius)) continue;
-            center = sphere.center;
-            radius = sphere.radius;
-            bounds = Bounds::FromCenterExtents(center, Vector3(radius));
-        } else {
-            const WorldShape shape = collider->ComputeWorldShape();
-            if (!shape.IsFinite()) continue;
-            center = shape.center;
-            radius = shape.radius;
-            shapeIndex = static_cast<uint32_t>(_liveShapes.size());
-            _liveShapes.push_back(shape);
-            bounds = shape.ComputeBounds();
+            // A sphere (most colliders) is kept whole in its entry, without building its shape.
+            const auto& sphere = *static_cast<const SphereCollider*>(collider);
+            const Transform& transform = object.transform();
+            float x, y, z;
+            if (sphere.center == Vector3(0.0f)) {
+                // The position read a number at a time: read whole, the compiler passes it through memory in
+                // pieces of other sizes than it reads back, which the processor cannot forward and waits for.
+                x = transform.Position().x;
+                y = transform.Position().y;
+                z = transform.Position().z;
+            } else {
+                const Vector3 at = transform.TransformPoint(sphere.center);
+                x = at.x;
+                y = at.y;
+                z = at.z;
+            }
+            const float radius = sphere.WorldRadius(transform);
+            if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || !std::isfinite(radius)) continue;
+            // Field by field, for the same reason.
+            LiveCollider& entry = live[liveCount];
+            entry.collider = collider;
+            entry.center.x = x;
+            entry.center.y = y;
+            entry.center.z = z;
+            entry.radius = radius;
+            entry.shape = NoShape;
+            entry.id = collider->ColliderId();
+            entry.generation = collider->_generation;
+            bounds.min.x = x - radius;
+            bounds.min.y = y - radius;
+            bounds.min.z = z - radius;
+            bounds.max.x = x + radius;
+            bounds.max.y = y + radius;
+            bounds.max.z = z + radius;
+        } else if (!AddLiveShape(*collider, live[liveCount], bounds)) {
+            continue;
         }
-        const auto index = static_cast<uint32_t>(_live.size());
-        _live.push_back({collider, center, radius, shapeIndex, collider->ColliderId(), collider->_generation});
-        _pairFinder.Add(index, bounds, ClassOf(object.layer, collider->isTrigger));
-        anyTrigger = anyTrigger || collider->isTrigger;
+        _pairFinder.Add(liveCount, bounds, ClassOf(object.layer, trigger));
+        ++liveCount;
+        anyTrigger = anyTrigger || trigger;
     }
 
     _current.clear();
@@ -452,6 +472,16 @@ void PhysicsWorld::FindTriggerOverlaps() {
     _events.insert(_events.end(), _enters.begin(), _enters.end());
     // The new overlaps are recorded before any handler runs, so whatever the handlers do is seen next step.
     _overlaps.swap(_current);
+}
+
+bool PhysicsWorld::AddLiveShape(Collider& collider, LiveCollider& entry, Bounds& bounds) {
+    const WorldShape shape = collider.ComputeWorldShape();
+    if (!shape.IsFinite()) return false;
+    entry = {&collider, shape.center, shape.radius, static_cast<uint32_t>(_liveShapes.size()), collider.ColliderId(),
+             collider._generation};
+    _liveShapes.push_back(shape);
+    bounds = shape.ComputeBounds();
+    return true;
 }
 
 bool PhysicsWorld::Overlaps(const LiveCollider& a, const LiveCollider& b) const {

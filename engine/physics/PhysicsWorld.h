@@ -121,6 +121,9 @@ private:
     void MoveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last, float dt);
     void ResolveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last);
     void FindTriggerOverlaps();
+    /// Fills `entry` and `bounds` for a collider of any shape but a sphere, keeping its shape in _liveShapes;
+    /// false when the shape is not finite. Apart from the pass, as few colliders take this way.
+    [[gnu::noinline]] bool AddLiveShape(Collider& collider, LiveCollider& entry, Bounds& bounds);
     float ChooseCellSize(const std::vector<StaticCollider>& colliders);
     bool Overlaps(const LiveCollider& a, const LiveCollider& b) const;
     void Deliver(const std::vector<TriggerEvent>& events);
@@ -141,7 +144,7 @@ private:
     std::vector<Overlap> _overlaps;
 
     // Scratch buffers of the step, kept so that a steady scene allocates nothing.
-    std::vector<LiveCollider> _live;
+    std::vector<LiveCollider> _live; // the first entries of a step in use, the rest room
     std::vector<WorldShape> _liveShapes;
     std::vector<StaticCollider> _statics;
     std::vector<BodyCollider> _bodyColliders;

@@ -24,9 +24,12 @@ public:
     /// The world centre and radius of the shape ComputeWorldShape gives, without building it, from
     /// `objectTransform`, the transform of the collider's own object (the physics step holds it already).
     Sphere WorldSphere(const Transform& objectTransform) const {
-        const Vector3 scale = glm::abs(objectTransform.LossyScale());
-        const Vector3 worldCenter = WorldCenter(objectTransform);
-        return {worldCenter, std::abs(radius) * std::max({scale.x, scale.y, scale.z})};
+        return {WorldCenter(objectTransform), WorldRadius(objectTransform)};
+    }
+    /// The radius of that sphere alone.
+    float WorldRadius(const Transform& objectTransform) const {
+        const Vector3 scale = objectTransform.LossyScale();
+        return std::abs(radius) * std::max(std::max(std::abs(scale.x), std::abs(scale.y)), std::abs(scale.z));
     }
 };
 
