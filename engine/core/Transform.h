@@ -119,11 +119,22 @@ private:
     void Moved() {
         if (_kept != 0 || _keptBelow) ForgetWorld();
     }
-    /// The local position changed: the world position kept here and every world value below are stale; the
-    /// world rotation and scale here do not depend on it.
+    /// The local position changed: every world value below is stale; the world rotation and scale here do not
+    /// depend on it. At the root, or under a group at the root that only places, the world position is at most
+    /// one addition away, the very one the chain gives: it is kept at once, so the readers of a moving object
+    /// (the physics step) find it at hand. Deeper down it is worked out when asked.
     void PositionMoved() {
-        _kept &= static_cast<uint8_t>(~KeptPosition);
         if (_keptBelow) ForgetBelow();
+        if (_parent == nullptr) {
+            _worldPosition = _localPosition;
+            _kept |= KeptPosition;
+        } else if (_parent->_plain && _parent->_parent == nullptr) {
+            _worldPosition = _parent->_localPosition + _localPosition;
+            _kept |= KeptPosition;
+            _parent->_keptBelow = true;
+        } else {
+            _kept &= static_cast<uint8_t>(~KeptPosition);
+        }
     }
     void ForgetWorld();
     void ForgetBelow();

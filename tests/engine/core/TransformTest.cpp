@@ -153,6 +153,26 @@ TEST(Transform, KeptWorldValuesFollowEveryChangeAboveThem) {
     }
 }
 
+// At the root and under a group at the root that only places, a move keeps the new world position at once;
+// the group's later moves must still reach it, though nothing read it in between.
+TEST(Transform, AMemberPlacedAtOnceFollowsItsGroupsMoves) {
+    engine::Scene scene;
+    engine::Transform& group = scene.CreateGameObject("group").transform();
+    engine::Transform& member = scene.CreateGameObject("member", &group).transform();
+    group.SetLocalPosition({1, 2, 3});
+    member.SetLocalPosition({0.5f, 0, -1});
+    EXPECT_EQ(member.Position(), engine::Vector3(1.5f, 2, 2));
+    group.SetLocalPosition({-4, 0, 1});
+    member.SetLocalPosition({2, 1, 0});
+    group.SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(group.Position(), engine::Vector3(10, 0, 0));
+    EXPECT_EQ(member.Position(), engine::Vector3(12, 1, 0));
+    // Once the group turns, its members' points are worked out through the turn.
+    member.SetLocalPosition({0, 0, 1});
+    group.SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(member.Position(), {11, 0, 0});
+}
+
 TEST(Transform, SetParentKeepsTheWorldPlacementUnlessAskedNotTo) {
     engine::Scene scene;
     auto& parent = scene.CreateGameObject("parent");
