@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 
 #include <array>
+#include <limits>
 
 namespace engine {
 class Canvas;
@@ -32,12 +33,16 @@ public:
     void LateUpdate() override;
 
 private:
+    /// Writes the read-out of `metres`, formatting it only when the shown text would change.
+    void ShowMetres(float metres);
+
     engine::Transform* _targetTransform = nullptr;
     engine::GameObject* _arrow = nullptr;
     engine::Canvas* _canvas = nullptr;
     engine::Text* _counterText = nullptr;
     float _minDistance = 2.0f;
     std::array<char, 24> _shown{}; ///< the read-out last written, so an unchanged one writes nothing
+    double _shownTenths = std::numeric_limits<double>::quiet_NaN(); ///< what it rounds to; NaN when unknown
 };
 
 } // namespace game

@@ -51,6 +51,22 @@ TEST(PointerController, ReadsThreeMetresAUnitAndVanishesWithinTheMinimumDistance
     }
 }
 
+TEST(PointerController, ReadOutFollowsTheTenthTheDistanceRoundsTo) {
+    // One after another: a move within a tenth keeps the text, one past the half-way mark changes it, and a
+    // value exactly half-way rounds to the even tenth.
+    struct Case {
+        float distance;
+        const char* text;
+    };
+    PointerRig rig;
+    for (const Case& c : {Case{12.0f, "36.0m"}, Case{12.01f, "36.0m"}, Case{12.02f, "36.1m"}, Case{0.75f, "2.2m"},
+                          Case{0.76f, "2.3m"}, Case{0.25f, "0.8m"}, Case{0.24f, "0.7m"}, Case{0.0f, "0.0m"}}) {
+        SCOPED_TRACE(c.text);
+        rig.At({0, 0, c.distance});
+        EXPECT_EQ(rig.text.text, c.text);
+    }
+}
+
 TEST(PointerController, TurnsToFaceItsTarget) {
     PointerRig rig;
     rig.At({10, 0, 0});
