@@ -40,6 +40,10 @@ void ClosedWalls::AddShadows(const Closed& closed) {
         if (!closed.within[other]) continue;
         Shadow shadow{};
         shadow.across = across;
+        // A way into the shadow runs from one side of the wall to beyond the other, so it spans at least the
+        // thickness, and rounding keeps that order: past the smallest change Hide tells from a parallel way, none
+        // is parallel.
+        shadow.thin = !(closed.high[across] - closed.low[across] >= ParallelDelta);
         shadow.low[other] = closed.low[other];
         shadow.high[other] = closed.high[other];
         if (_start[across] <= closed.low[across]) {

@@ -48,6 +48,9 @@ private:
         float low[2];
         float high[2];
         int across;
+        /// The wall is so thin across that a hidden point's way may run along the axis; for a thicker one every
+        /// way from the start into the shadow crosses it by at least the thickness.
+        bool thin;
     };
     void AddShadows(const Closed& closed);
 
@@ -63,15 +66,22 @@ inline bool ClosedWalls::SurelyHide(engine::Vector3 point) {
     // leaves it between 0 and 1, and one within a slab from end to end is in it from 0 to 1, so Hide answers
     // true. A way too short to cross is left to Hide.
     const float ends[2] = {point.x, point.z};
-    const size_t count = _shadows.size();
+    const auto hides = [&](const Shadow& shadow) {
+        return ends[0] >= shadow.low[0] && ends[0] <= shadow.high[0] && ends[1] >= shadow.low[1] &&
+               ends[1] <= shadow.high[1] &&
+               (!shadow.thin || !(std::abs(ends[shadow.across] - _start[shadow.across]) < ParallelDelta));
+    };
     // Starting where the last hidden point lay: the fish of a shoal are hidden by the same wall.
-    for (size_t n = 0, i = _lastShadow; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
-        const Shadow& shadow = _shadows[i];
-        if (ends[0] >= shadow.low[0] && ends[0] <= shadow.high[0] && ends[1] >= shadow.low[1] &&
-            ends[1] <= shadow.high[1] && !(std::abs(ends[shadow.across] - _start[shadow.across]) < ParallelDelta)) {
-            _lastShadow = i;
-            return true;
-        }
+    const size_t count = _shadows.size();
+    for (size_t i = _lastShadow; i < count; ++i) {
+        if (!hides(_shadows[i])) continue;
+        _lastShadow = i;
+        return true;
+    }
+    for (size_t i = 0; i < _lastShadow; ++i) {
+        if (!hides(_shadows[i])) continue;
+        _lastShadow = i;
+        return true;
     }
     return false;
 }

@@ -14,16 +14,16 @@ namespace {
 
 // How much more a fish is worth while it carries a currency an upgrade lacks.
 constexpr float WantedFactor = 3.0f;
-// How many fish ahead the search asks the memory for the next ones.
-constexpr size_t FishAhead = 8;
 // The bound of a kind whose fish cannot be chosen (too heavy): below every score.
 constexpr float NeverChosen = -std::numeric_limits<float>::infinity();
+// How many fish ahead the search asks the memory for the next ones' places.
+constexpr size_t FishAhead = 8;
 
-// Asks the memory for every line of a fish's transform, which holds its place.
-void Prefetch(const engine::Transform& transform) {
+// Asks the memory for the lines of a transform's leading fields, where its world position is kept.
+void PrefetchPlace(const engine::Transform& transform) {
     const char* bytes = reinterpret_cast<const char*>(&transform);
-    for (size_t offset = 0; offset < sizeof(engine::Transform); offset += 64)
-        __builtin_prefetch(bytes + offset);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 56);
 }
 
 } // namespace
@@ -74,22 +74,27 @@ const BaseFishModel* PreyChooser::Choose(const Reach& reach, ClosedWalls& walls)
     _lastChosen = NoFish;
     // The last choice is usually this one's too, and with its score as the bar most kinds are passed over.
     // Which fish wins does not depend on the order fish are looked at: the best score, then the first.
-    if (previous < _entries.size()) Consider(previous, reach, walls);
+    if (previous < _entries.size() && _kinds[_entries[previous].kind].bound != NeverChosen) {
+        const engine::Vector3 there = _entries[previous].transform->Position();
+        if (!walls.SurelyHide(there)) Score(previous, there, reach, walls);
+    }
+    // Most fish are passed over in this loop, without a call: by their kind's bound, or, as most of a big sea
+    // lies behind closed walls, by a wall that surely hides them, unread beyond their place.
     for (size_t i = 0; i < _entries.size(); ++i) {
         // Asked for ahead: a big sea's fish lie far apart in memory.
-        if (i + FishAhead < _entries.size()) Prefetch(*_entries[i + FishAhead].transform);
-        if (Beats(_kinds[_entries[i].kind].bound, i)) Consider(i, reach, walls);
+        if (i + FishAhead < _entries.size()) PrefetchPlace(*_entries[i + FishAhead].transform);
+        const Entry& entry = _entries[i];
+        if (!Beats(_kinds[entry.kind].bound, i)) continue;
+        const engine::Vector3 there = entry.transform->Position();
+        if (!walls.SurelyHide(there)) Score(i, there, reach, walls);
     }
     return _lastChosen == NoFish ? nullptr : _entries[_lastChosen].fish;
 }
 
-void PreyChooser::Consider(size_t index, const Reach& reach, ClosedWalls& walls) {
+void PreyChooser::Score(size_t index, engine::Vector3 there, const Reach& reach, const ClosedWalls& walls) {
     const Entry& entry = _entries[index];
     const Kind& kind = _kinds[entry.kind];
-    if (kind.bound == NeverChosen) return;
-    const engine::Vector3 there = entry.transform->Position();
-    // Most of a big sea lies behind closed walls: those fish are passed over first, unread beyond their place.
-    if (walls.SurelyHide(there) || entry.fish->FishStatus() != FishStatus::Free) return;
+    if (entry.fish->FishStatus() != FishStatus::Free) return;
     // A player heads for the fish worth most for the time it takes: the swim there at top speed and the
     // drain at the catching speed of the moment.
     const float seconds = HorizontalDistance(reach.here, there) / reach.topSpeed + kind.healthSeconds + 1.0f;

@@ -68,7 +68,9 @@ private:
     bool Beats(float score, size_t index) const {
         return score > _bestScore || (score == _bestScore && index < _bestIndex);
     }
-    void Consider(size_t index, const Reach& reach, ClosedWalls& walls);
+    /// Makes the fish at `index`, at `there`, the best so far if it is free and beats it, unhidden; its kind can be
+    /// chosen and no wall surely hides it.
+    void Score(size_t index, engine::Vector3 there, const Reach& reach, const ClosedWalls& walls);
 
     std::vector<Kind> _kinds;
     std::vector<Entry> _entries;

@@ -230,4 +230,21 @@ TEST(ClosedWalls, SurelyHiddenPointsAreHiddenAndHideIsTheSlabTest) {
     EXPECT_GT(surely, 1000) << "the cheap test answers for most hidden points";
 }
 
+TEST(ClosedWalls, AWayAlongAWallWithNoThicknessIsLeftToHide) {
+    // A start a hair off the plane of a wall with no thickness: a way along the plane runs parallel to it and
+    // does not cross, one through the plane does.
+    Sea sea;
+    sea.AddWall({-1.0f, 0.0f, -5.0f}, {-1.0f, 3.0f, 5.0f});
+    sea.closedWalls.LookFrom({std::nextafter(-1.0f, 0.0f), 0.0f, 0.0f});
+    struct Case {
+        engine::Vector3 end;
+        bool hidden;
+    };
+    for (const Case& c : {Case{{-1.0f, 2.0f, 3.0f}, false}, Case{{-2.0f, 2.0f, 3.0f}, true}}) {
+        SCOPED_TRACE(c.end.x);
+        EXPECT_EQ(sea.closedWalls.Hide(c.end), c.hidden);
+        EXPECT_EQ(sea.closedWalls.SurelyHide(c.end), c.hidden);
+    }
+}
+
 } // namespace
