@@ -4,6 +4,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -12,20 +16,27 @@ namespace {
 // is cheaper. A class of at most this many boxes is paired within itself by testing all as well.
 constexpr uint64_t GridCostPerBox = 24;
 constexpr uint32_t SmallClass = 48;
-// Boxes tested side by side in one go against another.
+// Boxes tested side by side in one go against another, and blocks of them whose answers are looked at together
+// (most blocks touch nothing, and asking whether any lane touched costs more than the tests).
 constexpr size_t Lanes = 8;
+constexpr size_t BlocksAtOnce = 4;
+constexpr size_t Stride = Lanes * BlocksAtOnce;
+static_assert(Stride <= 32, "the lanes of a stride make one 32-bit mask");
 
 // Every box of `few` against the boxes whose sides (min x, y, z, max x, y, z) stand in `sides`, `padded` of
-// them in whole blocks, a block at once; the pairs that touch are appended as (many id, few id). Built for the
-// processor's widest vectors where it has them: the same comparisons, so the same answers.
+// them in whole strides, a block at once; the pairs that touch are appended as (many id, few id), in the order
+// of the many. The processor's own version where it has wide vectors (below) makes the same comparisons, so
+// gives the same answers.
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx2", "default")))
+#define DEEPHAUL_WIDE_SIDES 1
+__attribute__((target("default")))
 #endif
 void TestAgainstSides(const DenseCellPairs::Box* few, uint32_t fewCount, const float* const sides[6], size_t padded,
                       const DenseCellPairs::Box* many, std::vector<BroadPhase::Pair>& out) {
     // Written out without helpers: a function passing these vectors would change its calling convention
     // between the builds.
     using Floats = float __attribute__((vector_size(Lanes * sizeof(float))));
+    using Ints = int32_t __attribute__((vector_size(Lanes * sizeof(int32_t))));
     const float* const minXs = sides[0];
     const float* const minYs = sides[1];
     const float* const minZs = sides[2];
@@ -36,69 +47,103 @@ void TestAgainstSides(const DenseCellPairs::Box* few, uint32_t fewCount, const f
         const Bounds& box = few[f].bounds;
         const Floats lowX = Floats{} + box.min.x, lowY = Floats{} + box.min.y, lowZ = Floats{} + box.min.z;
         const Floats highX = Floats{} + box.max.x, highY = Floats{} + box.max.y, highZ = Floats{} + box.max.z;
-        for (size_t at = 0; at < padded; at += Lanes) {
-            Floats minX, minY, minZ, maxX, maxY, maxZ;
-            std::memcpy(&minX, minXs + at, sizeof(Floats));
-            std::memcpy(&minY, minYs + at, sizeof(Floats));
-            std::memcpy(&minZ, minZs + at, sizeof(Floats));
-            std::memcpy(&maxX, maxXs + at, sizeof(Floats));
-            std::memcpy(&maxY, maxYs + at, sizeof(Floats));
-            std::memcpy(&maxZ, maxZs + at, sizeof(Floats));
-            const auto touch = (minX <= highX) & (lowX <= maxX) & (minY <= highY) & (lowY <= maxY) & (minZ <= highZ) &
+        for (size_t at = 0; at < padded; at += Stride) {
+            Ints touch[BlocksAtOnce];
+            for (size_t block = 0; block < BlocksAtOnce; ++block) {
+                const size_t first = at + block * Lanes;
+                Floats minX, minY, minZ, maxX, maxY, maxZ;
+                std::memcpy(&minX, minXs + first, sizeof(Floats));
+                std::memcpy(&minY, minYs + first, sizeof(Floats));
+                std::memcpy(&minZ, minZs + first, sizeof(Floats));
+                std::memcpy(&maxX, maxXs + first, sizeof(Floats));
+                std::memcpy(&maxY, maxYs + first, sizeof(Floats));
+                std::memcpy(&maxZ, maxZs + first, sizeof(Floats));
+                touch[block] = (minX <= highX) & (lowX <= maxX) & (minY <= highY) & (lowY <= maxY) & (minZ <= highZ) &
                                (lowZ <= maxZ);
-            uint64_t words[sizeof(touch) / sizeof(uint64_t)];
-            std::memcpy(words, &touch, sizeof(words));
+            }
+            Ints anyBlock = touch[0];
+            for (size_t block = 1; block < BlocksAtOnce; ++block)
+                anyBlock |= touch[block];
+            uint64_t words[sizeof(Ints) / sizeof(uint64_t)];
+            std::memcpy(words, &anyBlock, sizeof(words));
             uint64_t any = 0;
             for (const uint64_t word : words)
                 any |= word;
             if (any == 0) continue;
-            for (size_t lane = 0; lane < Lanes; ++lane) {
-                if (touch[lane] != 0) out.push_back({many[at + lane].id, few[f].id});
+            for (size_t block = 0; block < BlocksAtOnce; ++block) {
+                for (size_t lane = 0; lane < Lanes; ++lane) {
+                    if (touch[block][lane] != 0) out.push_back({many[at + block * Lanes + lane].id, few[f].id});
+                }
             }
         }
     }
 }
 
+#ifdef DEEPHAUL_WIDE_SIDES
+// The same tests with the processor's 8-wide vectors, each block's answer taken as a mask of lanes at once, so a
+// stride that touches nothing costs one test of a number.
+__attribute__((target("avx2"))) void TestAgainstSides(const DenseCellPairs::Box* few, uint32_t fewCount,
+                                                       const float* const sides[6], size_t padded,
+                                                       const DenseCellPairs::Box* many,
+                                                       std::vector<BroadPhase::Pair>& out) {
+    const float* const minXs = sides[0];
+    const float* const minYs = sides[1];
+    const float* const minZs = sides[2];
+    const float* const maxXs = sides[3];
+    const float* const maxYs = sides[4];
+    const float* const maxZs = sides[5];
+    for (uint32_t f = 0; f < fewCount; ++f) {
+        const Bounds& box = few[f].bounds;
+        const __m256 lowX = _mm256_set1_ps(box.min.x), lowY = _mm256_set1_ps(box.min.y),
+                     lowZ = _mm256_set1_ps(box.min.z);
+        const __m256 highX = _mm256_set1_ps(box.max.x), highY = _mm256_set1_ps(box.max.y),
+                     highZ = _mm256_set1_ps(box.max.z);
+        for (size_t at = 0; at < padded; at += Stride) {
+            uint32_t touching = 0;
+            for (size_t block = 0; block < BlocksAtOnce; ++block) {
+                const size_t first = at + block * Lanes;
+                const __m256 x = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(minXs + first), highX, _CMP_LE_OQ),
+                                               _mm256_cmp_ps(lowX, _mm256_loadu_ps(maxXs + first), _CMP_LE_OQ));
+                const __m256 y = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(minYs + first), highY, _CMP_LE_OQ),
+                                               _mm256_cmp_ps(lowY, _mm256_loadu_ps(maxYs + first), _CMP_LE_OQ));
+                const __m256 z = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(minZs + first), highZ, _CMP_LE_OQ),
+                                               _mm256_cmp_ps(lowZ, _mm256_loadu_ps(maxZs + first), _CMP_LE_OQ));
+                const auto lanes = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_and_ps(_mm256_and_ps(x, y), z)));
+                touching |= lanes << (block * Lanes);
+            }
+            for (; touching != 0; touching &= touching - 1)
+                out.push_back({many[at + static_cast<size_t>(__builtin_ctz(touching))].id, few[f].id});
+        }
+    }
+}
+#endif
+
 } // namespace
 
-void PairFinder::Begin(size_t most) {
-    if (_added.size() < most) {
-        _added.resize(most);
-        _classOf.resize(most);
-    }
-    _addedCount = 0;
+void PairFinder::Begin() {
+    for (ClassBoxes& boxes : _classes)
+        boxes.count = 0;
+}
+
+void PairFinder::Grow(ClassBoxes& boxes) {
+    boxes.room.resize(std::max<size_t>(64, 2 * boxes.room.size()));
 }
 
 void PairFinder::FindPairs(const Meets& meets, std::vector<BroadPhase::Pair>& out) {
     _sidesOf = nullptr;
-    // A counting sort by class keeps each class's boxes side by side, in the order they were added.
-    std::array<uint32_t, ClassCount> counts{};
-    for (size_t i = 0; i < _addedCount; ++i)
-        ++counts[_classOf[i]];
-    _start[0] = 0;
-    for (int c = 0; c < ClassCount; ++c)
-        _start[c + 1] = _start[c] + counts[c];
-    std::array<uint32_t, ClassCount> fill{};
-    _sorted.resize(_addedCount);
-    for (size_t i = 0; i < _addedCount; ++i) {
-        const uint8_t boxClass = _classOf[i];
-        _sorted[_start[boxClass] + fill[boxClass]++] = _added[i];
-    }
-
     _present.clear();
     for (int c = 0; c < ClassCount; ++c) {
-        if (counts[c] != 0) _present.push_back(static_cast<uint8_t>(c));
+        if (_classes[static_cast<size_t>(c)].count != 0) _present.push_back(static_cast<uint8_t>(c));
     }
     for (size_t i = 0; i < _present.size(); ++i) {
-        const uint8_t a = _present[i];
-        const Box* boxesA = _sorted.data() + _start[a];
+        const ClassBoxes& a = _classes[_present[i]];
         for (size_t j = i; j < _present.size(); ++j) {
-            const uint8_t b = _present[j];
-            if (!meets[a][b]) continue;
-            if (a == b) {
-                SelfPairs(boxesA, counts[a], out);
+            if (!meets[_present[i]][_present[j]]) continue;
+            if (i == j) {
+                SelfPairs(a.room.data(), a.count, out);
             } else {
-                CrossPairs(boxesA, counts[a], _sorted.data() + _start[b], counts[b], out);
+                const ClassBoxes& b = _classes[_present[j]];
+                CrossPairs(a.room.data(), a.count, b.room.data(), b.count, out);
             }
         }
     }
@@ -156,10 +201,10 @@ void PairFinder::CrossPairs(const Box* a, uint32_t countA, const Box* b, uint32_
 
 void PairFinder::TestFewAgainstMany(const Box* few, uint32_t fewCount, const Box* many, uint32_t manyCount,
                                     std::vector<BroadPhase::Pair>& out) {
-    // The many boxes' sides in arrays of their own, padded to whole blocks with boxes that touch nothing, so one
+    // The many boxes' sides in arrays of their own, padded to whole strides with boxes that touch nothing, so one
     // box is tested against a block of them at once. A crowd met by several small classes is laid out once.
     if (many != _sidesOf || manyCount != _sidesCount) {
-        const size_t padded = (manyCount + Lanes - 1) / Lanes * Lanes;
+        const size_t padded = (manyCount + Stride - 1) / Stride * Stride;
         for (std::vector<float>* side : {&_minX, &_minY, &_minZ, &_maxX, &_maxY, &_maxZ})
             side->resize(padded);
         for (size_t pad = manyCount; pad < padded; ++pad) {

@@ -26,13 +26,17 @@ public:
     /// Finest grid cell in world units; 0 (the default) picks it for each grid from the sizes of its boxes.
     void SetCellSize(float cellSizeUnits) { _cellSizeSetting = cellSizeUnits > 0.0f ? cellSizeUnits : 0.0f; }
 
-    /// Forgets the boxes of the last step and makes room for `most` boxes in this one.
-    void Begin(size_t most);
-    /// Adds a box under the caller's `id` in class `boxClass` (below ClassCount); at most as many as Begin made
-    /// room for. Inlined by force: it runs for every collider of every step.
+    /// Forgets the boxes of the last step.
+    void Begin();
+    /// Adds a box under the caller's `id` in class `boxClass` (below ClassCount), straight into its class's list.
+    /// Inlined by force: it runs for every collider of every step.
     [[gnu::always_inline]] void Add(uint32_t id, const Bounds& bounds, uint32_t boxClass) {
-        // Field by field, for the reason the physics world writes its entries so.
-        Box& box = _added[_addedCount];
+        ClassBoxes& boxes = _classes[boxClass < ClassCount ? boxClass : ClassCount - 1];
+        if (boxes.count == boxes.room.size()) [[unlikely]]
+            Grow(boxes);
+        // Field by field: a whole box built aside and copied makes the compiler write it in pieces and read it
+        // back at once, which the processor cannot forward and waits for.
+        Box& box = boxes.room[boxes.count++];
         box.bounds.min.x = bounds.min.x;
         box.bounds.min.y = bounds.min.y;
         box.bounds.min.z = bounds.min.z;
@@ -40,8 +44,6 @@ public:
         box.bounds.max.y = bounds.max.y;
         box.bounds.max.z = bounds.max.z;
         box.id = id;
-        _classOf[_addedCount] = static_cast<uint8_t>(boxClass < ClassCount ? boxClass : ClassCount - 1);
-        ++_addedCount;
     }
     /// Appends to `out` every two boxes whose classes meet and whose bounds overlap or touch, each pair once,
     /// as (id, id) in no particular order.
@@ -58,11 +60,15 @@ private:
     /// Builds the grid over `count` boxes.
     void BuildGrid(const Box* boxes, uint32_t count);
 
-    std::vector<Box> _added; // the first _addedCount in use, the rest room
-    std::vector<uint8_t> _classOf;
-    size_t _addedCount = 0;
-    std::vector<Box> _sorted; // by class, in the order added within a class
-    std::array<uint32_t, ClassCount + 1> _start{};
+    // The boxes of one class in the order added: the first `count` of `room`, which only grows.
+    struct ClassBoxes {
+        std::vector<Box> room;
+        uint32_t count = 0;
+    };
+
+    [[gnu::noinline]] static void Grow(ClassBoxes& boxes);
+
+    std::array<ClassBoxes, ClassCount> _classes;
     std::vector<uint8_t> _present; // classes with boxes, ascending
     std::vector<float> _sizeSamples;
     std::vector<uint32_t> _hits;

@@ -367,7 +367,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
     // Room for every slot up front, so each entry is written in place; the buffers only grow.
     if (_live.size() < count) _live.resize(count);
     // The layers and the triggers decide which classes are paired at all, before any box is compared.
-    _pairFinder.Begin(count);
+    _pairFinder.Begin();
     LiveCollider* const live = _live.data();
     uint32_t liveCount = 0;
     bool anyTrigger = false;

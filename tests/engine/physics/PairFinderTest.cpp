@@ -101,7 +101,7 @@ TEST(PairFinder, FindsEveryTouchingPairOfMeetingClassesOnce) {
         for (uint32_t seed = 1; seed <= 3; ++seed) {
             std::vector<Item> items = MakeItems(s, seed);
             if (s.hugeBox) items.push_back({Bounds::FromCenterExtents(Vector3(0.0f), Vector3(1e6f)), 1});
-            finder.Begin(items.size());
+            finder.Begin();
             for (uint32_t i = 0; i < items.size(); ++i)
                 finder.Add(i, items[i].bounds, items[i].boxClass);
             std::vector<engine::BroadPhase::Pair> found;
