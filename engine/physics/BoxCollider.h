@@ -11,6 +11,22 @@ public:
     Vector3 size{1.0f};
 
     WorldShape ComputeWorldShape() const override;
+
+private:
+    // A box centred on its object (a wall) has a shape that depends only on the world position, rotation and
+    // scale and the size: the last one worked out is kept with them and given again while every one of those
+    // numbers has the same bits. Walls rarely move, and both the bodies' push-out and the trigger pass ask.
+    struct MadeFrom {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        Vector3 size;
+    };
+    bool SameAsMade(const MadeFrom& now) const;
+
+    mutable MadeFrom _madeFrom{};
+    mutable WorldShape _made{};
+    mutable bool _hasMade = false;
 };
 
 } // namespace engine

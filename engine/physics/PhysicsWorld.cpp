@@ -138,6 +138,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     }
     body._world = this;
     body._slot = slot;
+    _bodyObjectsStale = true;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
@@ -145,6 +146,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     _bodies[body._slot] = nullptr;
     _freeBodySlots.push_back(body._slot);
     body._world = nullptr;
+    _bodyObjectsStale = true;
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
@@ -236,20 +238,24 @@ Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
 }
 
 void PhysicsWorld::MoveBodies(float dt) {
-    _bodyObjects.clear();
     bool anyBody = false;
-    for (Rigidbody* body : _bodies) {
-        if (body == nullptr) continue;
-        _bodyObjects.push_back({&body->gameObject(), body});
-        anyBody = anyBody || Participates(*body);
-    }
+    for (const Rigidbody* body : _bodies)
+        anyBody = anyBody || (body != nullptr && Participates(*body));
     // Without a moving body there is nothing to move or to block.
     if (!anyBody) return;
-    // Sorted by address only to be searched; the order bodies move in is their slot order. Ties keep slot
-    // order, as a stable sort would, without the buffer one allocates.
-    std::sort(_bodyObjects.begin(), _bodyObjects.end(), [](const BodyObject& a, const BodyObject& b) {
-        return a.object != b.object ? a.object < b.object : a.body->_slot < b.body->_slot;
-    });
+    // A body never changes object, so the list changes only when a body comes or goes.
+    if (_bodyObjectsStale) {
+        _bodyObjects.clear();
+        for (Rigidbody* body : _bodies) {
+            if (body != nullptr) _bodyObjects.push_back({&body->gameObject(), body});
+        }
+        // Sorted by address only to be searched; the order bodies move in is their slot order. Ties keep slot
+        // order, as a stable sort would, without the buffer one allocates.
+        std::sort(_bodyObjects.begin(), _bodyObjects.end(), [](const BodyObject& a, const BodyObject& b) {
+            return a.object != b.object ? a.object < b.object : a.body->_slot < b.body->_slot;
+        });
+        _bodyObjectsStale = false;
+    }
 
     _statics.clear();
     _bodyColliders.clear();

@@ -149,6 +149,7 @@ private:
     std::vector<StaticCollider> _statics;
     std::vector<BodyCollider> _bodyColliders;
     std::vector<BodyObject> _bodyObjects; // sorted by object, for finding a collider's body
+    bool _bodyObjectsStale = true;        // a body came or went since _bodyObjects was made
     std::vector<float> _sizeSamples;
     std::vector<TriggerEvent> _enters;
     std::vector<BroadPhase::Pair> _pairs;
