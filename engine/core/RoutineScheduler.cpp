@@ -39,6 +39,7 @@ Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
         _spareEntries.pop_back();
     }
     *fresh = Entry{++_lastId, &owner, handle};
+    ++_waiting[static_cast<size_t>(RoutineWait::None)];
     _entries.push_back(std::move(fresh));
     const uint64_t id = _entries.back()->id;
     // Resume through a stable pointer: the routine may start further routines, growing the list.
@@ -69,9 +70,17 @@ void RoutineScheduler::StopAll(const Component& owner) {
 void RoutineScheduler::Finish(Entry& entry) {
     entry.stopped = true;
     if (entry.handle) {
+        --_waiting[static_cast<size_t>(entry.wait)];
         entry.handle.destroy();
         entry.handle = {};
+        _anyEnded = true;
     }
+}
+
+void RoutineScheduler::SetWait(Entry& entry, RoutineWait wait) {
+    --_waiting[static_cast<size_t>(entry.wait)];
+    ++_waiting[static_cast<size_t>(wait)];
+    entry.wait = wait;
 }
 
 void RoutineScheduler::Resume(Entry& entry) {
@@ -97,25 +106,29 @@ void RoutineScheduler::Resume(Entry& entry) {
         Finish(entry);
         return;
     }
-    entry.wait = promise.wait;
+    SetWait(entry, promise.wait);
+    entry.resumeTime = promise.resumeTime;
+    entry.resumeFrame = promise.resumeFrame;
+    entry.resumeFixedStep = promise.resumeFixedStep;
 }
 
 void RoutineScheduler::ResumeWhere(RoutineWait wait) {
+    // With no routine waiting for this point there is nothing to resume, and nothing ends to be compacted.
+    if (_waiting[static_cast<size_t>(wait)] == 0) return;
     ++_passDepth;
     // Routines started during the pass already ran to their first wait; they are not resumed again.
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = *_entries[i];
         if (entry.stopped || !entry.handle || entry.wait != wait) continue;
-        const auto& promise = entry.handle.promise();
         bool due = false;
         switch (wait) {
         case RoutineWait::Seconds:
-            due = _time.frameCount >= promise.resumeFrame && static_cast<double>(_time.time) >= promise.resumeTime;
+            due = _time.frameCount >= entry.resumeFrame && static_cast<double>(_time.time) >= entry.resumeTime;
             break;
-        case RoutineWait::NextFrame: due = _time.frameCount >= promise.resumeFrame; break;
-        case RoutineWait::EndOfFrame: due = _time.frameCount >= promise.resumeFrame; break;
-        case RoutineWait::FixedUpdate: due = _time.fixedStepCount >= promise.resumeFixedStep; break;
+        case RoutineWait::NextFrame: due = _time.frameCount >= entry.resumeFrame; break;
+        case RoutineWait::EndOfFrame: due = _time.frameCount >= entry.resumeFrame; break;
+        case RoutineWait::FixedUpdate: due = _time.fixedStepCount >= entry.resumeFixedStep; break;
         case RoutineWait::None: break;
         }
         if (due) Resume(entry);
@@ -125,6 +138,9 @@ void RoutineScheduler::ResumeWhere(RoutineWait wait) {
 }
 
 void RoutineScheduler::Compact() {
+    // Only ended routines leave the list, so without one there is nothing to move.
+    if (!_anyEnded) return;
+    _anyEnded = false;
     // Stable: routines resume in the order they were started.
     auto kept = _entries.begin();
     for (auto& entry : _entries) {

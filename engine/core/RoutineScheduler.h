@@ -3,6 +3,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,7 +40,11 @@ private:
         uint64_t id;
         const Component* owner;
         Routine::Handle handle;
-        RoutineWait wait = RoutineWait::None; // the routine's wait, copied here so passes need not open it
+        // The routine's wait and when it ends, copied here so passes need not open the routine.
+        RoutineWait wait = RoutineWait::None;
+        double resumeTime = 0.0;
+        int64_t resumeFrame = 0;
+        int64_t resumeFixedStep = 0;
         bool running = false;
         bool stopped = false;
     };
@@ -45,13 +52,18 @@ private:
     void Resume(Entry& entry);
     void ResumeWhere(RoutineWait wait);
     void Compact();
-    static void Finish(Entry& entry);
+    void Finish(Entry& entry);
+    /// Moves a live routine's entry from the count of its wait to that of `wait`.
+    void SetWait(Entry& entry, RoutineWait wait);
 
     const Time& _time;
     std::vector<std::unique_ptr<Entry>> _entries;
     std::vector<std::unique_ptr<Entry>> _spareEntries; ///< of ended routines, for reuse
     uint64_t _lastId = 0;
     int _passDepth = 0;
+    /// Live routines by what they wait for, so a pass with none to resume is skipped.
+    std::array<size_t, static_cast<size_t>(RoutineWait::FixedUpdate) + 1> _waiting{};
+    bool _anyEnded = false; ///< a routine ended since the last Compact
 };
 
 } // namespace engine

@@ -142,4 +142,23 @@ TEST_F(RoutineFixture, ExceptionInARoutineIsLoggedAndEndsIt) {
     EXPECT_EQ(scene.routines().RunningCount(), 0u);
 }
 
+TEST_F(RoutineFixture, RoutinesEndingInEveryWayLeaveTheOthersWaitingForTheSamePointResumed) {
+    testsupport::CapturedLog log;
+    host.selfId = host.StartCoroutine(host.StopsItself());
+    const engine::Coroutine stopped = host.StartCoroutine(host.Forever());
+    host.StartCoroutine(host.Throws());
+    host.StartCoroutine(host.Forever());
+    Frames(1); // one stops itself, one throws
+    host.StopCoroutine(stopped);
+    Frames(2);
+    EXPECT_EQ(std::count(host.journal.begin(), host.journal.end(), "forever"), 6) << "2 at the start, 2, then 1 and 1";
+    EXPECT_EQ(scene.routines().RunningCount(), 1u);
+    // Every resume point still runs for a routine that comes later.
+    host.journal.clear();
+    host.StartCoroutine(host.Frames());
+    Frames(2, 0.02f); // one fixed step in the second
+    const std::string step = "fixed step " + std::to_string(scene.time.fixedStepCount);
+    EXPECT_EQ(host.journal, (Journal{"forever", "frame 4", "end of frame 4", step, "forever"}));
+}
+
 } // namespace
