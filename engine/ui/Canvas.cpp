@@ -94,8 +94,7 @@ void Canvas::OnDestroy() {
     if (UISystem* system = scene().GetSystem<UISystem>()) system->RemoveCanvas(*this);
 }
 
-Canvas::Placement Canvas::CurrentPlacement() const {
-    const Screen& screen = scene().screen;
+Canvas::Placement Canvas::CurrentPlacement(const Screen& screen) const {
     // A world-space canvas is not placed, and its rectangle does not follow its Transform: its moves need no
     // look (its RectTransform tells the widgets inside of a new size).
     if (renderMode != RenderMode::ScreenSpaceOverlay)
@@ -105,10 +104,24 @@ Canvas::Placement Canvas::CurrentPlacement() const {
             matchWidthOrHeight, own.Position(), own.Rotation(), own.LossyScale()};
 }
 
-void Canvas::PlaceIfChanged() {
-    if (_everPlaced && CurrentPlacement() == _placed) return;
+bool Canvas::PlacedAsBefore(const Screen& screen) const {
+    // As CurrentPlacement(screen) == _placed, asked every pass for every root canvas: the settings first, and a
+    // world-space canvas's Transform values are the defaults on both sides.
+    const Placement& placed = _placed;
+    if (placed.screenWidth != screen.width || placed.screenHeight != screen.height ||
+        placed.renderMode != renderMode || placed.referenceResolution != referenceResolution ||
+        placed.matchWidthOrHeight != matchWidthOrHeight) {
+        return false;
+    }
+    if (renderMode != RenderMode::ScreenSpaceOverlay) return true;
+    const Transform& own = transform();
+    return placed.position == own.Position() && placed.rotation == own.Rotation() && placed.scale == own.LossyScale();
+}
+
+void Canvas::PlaceIfChanged(const Screen& screen) {
+    if (_everPlaced && PlacedAsBefore(screen)) return;
     PlaceOnScreen();
-    _placed = CurrentPlacement();
+    _placed = CurrentPlacement(screen);
     const Rect rect = CanvasRect();
     if (!_everPlaced || rect != _placedRect) RectTransform::MarkChildren(gameObject());
     _placedRect = rect;

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -71,11 +72,13 @@ private:
     };
 
     /// Places a root canvas anew when its placement changed since the last time, and marks the widgets
-    /// inside it for layout when that changed the canvas rectangle.
-    void PlaceIfChanged();
+    /// inside it for layout when that changed the canvas rectangle. `screen` is the scene's.
+    void PlaceIfChanged(const Screen& screen);
+    /// True when the placement is the one last placed, told field by field.
+    bool PlacedAsBefore(const Screen& screen) const;
     /// Puts an overlay root canvas's Transform at the screen centre, scaled by the scale factor.
     void PlaceOnScreen();
-    Placement CurrentPlacement() const;
+    Placement CurrentPlacement(const Screen& screen) const;
 
     Placement _placed;
     Rect _placedRect;

@@ -131,7 +131,7 @@ void RectTransform::LayoutChain(const Transform& transform) {
     // Parents first: a widget's world placement depends on every Transform above it.
     if (const Transform* parent = transform.Parent()) LayoutChain(*parent);
     const GameObject& object = transform.gameObject();
-    if (Canvas* canvas = RootCanvasOn(object)) canvas->PlaceIfChanged();
+    if (Canvas* canvas = RootCanvasOn(object)) canvas->PlaceIfChanged(canvas->scene().screen);
     if (const auto* rect = object.GetComponent<RectTransform>()) rect->LayoutIfDirty();
 }
 
@@ -180,7 +180,17 @@ void RectTransform::LayoutIfDirty() const {
 }
 
 void RectTransform::Layout() const {
-    LayoutChain(transform());
+    // As LayoutChain(transform()), which visits every object above; but only root canvases and widgets lay
+    // anything out, and the nearest of them above is known, so the walk goes from one to the next.
+    FindContainers();
+    if (_rectAbove != nullptr) {
+        _rectAbove->Layout();
+    } else if (_canvasAbove != nullptr) {
+        if (const Transform* above = _canvasAbove->transform().Parent()) LayoutChain(*above);
+        _canvasAbove->PlaceIfChanged(_canvasAbove->scene().screen);
+    }
+    if (_ownRootCanvas != nullptr) _ownRootCanvas->PlaceIfChanged(_ownRootCanvas->scene().screen);
+    LayoutIfDirty();
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {

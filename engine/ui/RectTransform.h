@@ -119,9 +119,9 @@ private:
 
     // What the rectangle comes from, found at the scene's hierarchy version _containersFoundAt (0: never):
     // the root canvas on this object, else the nearest RectTransform or root canvas above it.
-    mutable const Canvas* _ownRootCanvas = nullptr;
+    mutable Canvas* _ownRootCanvas = nullptr;
     mutable const RectTransform* _rectAbove = nullptr;
-    mutable const Canvas* _canvasAbove = nullptr;
+    mutable Canvas* _canvasAbove = nullptr;
     mutable bool _hasParent = false;
     mutable uint64_t _containersFoundAt = 0;
 };

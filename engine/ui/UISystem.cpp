@@ -147,8 +147,9 @@ const std::vector<Canvas*>& UISystem::CanvasesInDrawOrder() const {
 
 void UISystem::LayoutAll() {
     // Placing a canvas changes no tree, so the list stays as it is through the loop.
+    const Screen& screen = scene().screen;
     for (Canvas* canvas : RootCanvases())
-        canvas->PlaceIfChanged();
+        canvas->PlaceIfChanged(screen);
     // A slider's anchors are set before its fill and handle are laid out; a value or range that did not
     // change marks nothing.
     for (Slider* slider : _sliders)
