@@ -5,7 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -15,6 +17,18 @@ namespace {
 
 // Metres the read-out shows per scene unit.
 constexpr float MetresPerUnit = 3.0f;
+// Below this many tenths a double holds every whole number, so a count of tenths converts exactly.
+constexpr double ExactTenths = 1e15;
+
+// `tenths` tenths of a metre as "%.1fm" prints their value: the whole metres, a point, the tenth.
+void WriteTenths(uint64_t tenths, std::array<char, 24>& text) {
+    char* const end = text.data() + text.size() - 1;
+    char* at = std::to_chars(text.data(), end, tenths / 10).ptr;
+    *at++ = '.';
+    *at++ = static_cast<char>('0' + tenths % 10);
+    *at++ = 'm';
+    *at = '\0';
+}
 
 } // namespace
 
@@ -35,16 +49,21 @@ void PointerController::LateUpdate() {
 }
 
 void PointerController::ShowMetres(float metres) {
-    // The text is the value rounded to a tenth, so it changes only when the tenths it rounds to do. A float
-    // times ten is exact in a double, which tells them without formatting; a value halfway between two
-    // tenths (and one that is negative or not finite) is formatted every time, leaving it to the formatter.
+    // The text is the value rounded to a tenth, so it changes only when the tenths it rounds to do, and it is
+    // those tenths written out. A float times ten is exact in a double, which tells them without formatting; a
+    // value halfway between two tenths (and one that is negative, huge or not finite) is left to the formatter.
     const double tenths = static_cast<double>(metres) * 10.0;
     const double nearest = std::nearbyint(tenths);
-    const bool plain = std::isfinite(tenths) && !std::signbit(tenths) && std::abs(tenths - nearest) != 0.5;
+    const bool plain = std::isfinite(tenths) && !std::signbit(tenths) && std::abs(tenths - nearest) != 0.5 &&
+                       nearest < ExactTenths;
     if (plain && nearest == _shownTenths) return;
     _shownTenths = plain ? nearest : std::numeric_limits<double>::quiet_NaN();
     std::array<char, 24> text{};
-    std::snprintf(text.data(), text.size(), "%.1fm", static_cast<double>(metres));
+    if (plain) {
+        WriteTenths(static_cast<uint64_t>(nearest), text);
+    } else {
+        std::snprintf(text.data(), text.size(), "%.1fm", static_cast<double>(metres));
+    }
     // Written only when it changes: a still submarine's read-out costs nothing.
     if (std::strcmp(text.data(), _shown.data()) != 0) {
         _shown = text;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 /// A pointer at the origin, its target, arrow and read-out.
@@ -64,6 +66,18 @@ TEST(PointerController, ReadOutFollowsTheTenthTheDistanceRoundsTo) {
         SCOPED_TRACE(c.text);
         rig.At({0, 0, c.distance});
         EXPECT_EQ(rig.text.text, c.text);
+    }
+}
+
+TEST(PointerController, ReadOutIsWhatPrintingTheMetresToATenthGives) {
+    // Distances near and far, up, down and back over tenths, their halves among them.
+    PointerRig rig;
+    for (int step = 0; step < 4000; ++step) {
+        const float distance = static_cast<float>((step * 7919) % 4001) * 0.0125f + (step % 3 == 0 ? 1000.0f : 0.0f);
+        rig.At({0, 0, distance});
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.1fm", static_cast<double>(distance * 3.0f));
+        ASSERT_EQ(rig.text.text, expected) << distance;
     }
 }
 
