@@ -80,11 +80,15 @@ const BaseFishModel* PreyChooser::Choose(const Reach& reach, ClosedWalls& walls)
     }
     // Most fish are passed over in this loop, without a call: by their kind's bound, or, as most of a big sea
     // lies behind closed walls, by a wall that surely hides them, unread beyond their place.
-    for (size_t i = 0; i < _entries.size(); ++i) {
+    // The lists do not change in the loop; held here, they are not read again after each call.
+    const Entry* const entries = _entries.data();
+    const Kind* const kinds = _kinds.data();
+    const size_t count = _entries.size();
+    for (size_t i = 0; i < count; ++i) {
         // Asked for ahead: a big sea's fish lie far apart in memory.
-        if (i + FishAhead < _entries.size()) PrefetchPlace(*_entries[i + FishAhead].transform);
-        const Entry& entry = _entries[i];
-        if (!Beats(_kinds[entry.kind].bound, i)) continue;
+        if (i + FishAhead < count) PrefetchPlace(*entries[i + FishAhead].transform);
+        const Entry& entry = entries[i];
+        if (!Beats(kinds[entry.kind].bound, i)) continue;
         const engine::Vector3 there = entry.transform->Position();
         if (!walls.SurelyHide(there)) Score(i, there, reach, walls);
     }
