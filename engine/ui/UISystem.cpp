@@ -37,6 +37,23 @@ template <class Visit> void Walk(GameObject& object, bool isRoot, Visit&& visit)
         Walk(children[i]->gameObject(), false, visit);
 }
 
+// Walk in reverse, last drawn first: each object's children from the last to the first, then the object.
+// Stops, returning true, at the first object `visit` returns true for.
+template <class Visit> bool WalkBackward(GameObject& object, bool isRoot, Visit&& visit) {
+    if (!Visible(object)) return false;
+    if (!isRoot) {
+        bool enabled = true;
+        object.ForEachComponent<Canvas>([&enabled](const Canvas& nested) { enabled = enabled && nested.IsEnabled(); });
+        if (!enabled) return false;
+    }
+    // By index, without a copy; a visit changes no tree.
+    const std::vector<Transform*>& children = object.transform().Children();
+    for (size_t i = children.size(); i > 0; --i) {
+        if (WalkBackward(children[i - 1]->gameObject(), false, visit)) return true;
+    }
+    return visit(object);
+}
+
 std::array<Vector3, 4> CornersOf(GameObject& object) {
     if (const auto* rect = object.GetComponent<RectTransform>()) return rect->WorldCorners();
     const Rect rect = RectTransform::RectOf(object);
@@ -209,20 +226,22 @@ GameObject* UISystem::Raycast(Vector2 screenPoint) {
     LayoutAll();
     // Nothing below calls out of the system, so the kept lists cannot change under the walk.
     const std::vector<Canvas*>& canvases = CanvasesInDrawOrder();
-    std::vector<GameObject*>& targets = _raycastTargets;
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    GameObject* hit = nullptr;
+    for (auto it = canvases.rbegin(); it != canvases.rend() && hit == nullptr; ++it) {
         Canvas* canvas = *it;
         if (canvas->renderMode != RenderMode::ScreenSpaceOverlay) continue;
-        targets.clear();
-        Walk(canvas->gameObject(), true, [&](GameObject& object) {
-            if (IsRaycastTarget(object) && CanvasGroup::GroupsBlockRaycasts(object)) targets.push_back(&object);
+        // The last drawn is on top: the tree is walked from the last drawn back, and the first target under
+        // the point ends the walk.
+        WalkBackward(canvas->gameObject(), true, [&](GameObject& object) {
+            if (!IsRaycastTarget(object) || !CanvasGroup::GroupsBlockRaycasts(object) ||
+                !ContainsScreenPoint(object, screenPoint)) {
+                return false;
+            }
+            hit = &object;
+            return true;
         });
-        // The last drawn is on top.
-        for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
-            if (ContainsScreenPoint(**target, screenPoint)) return *target;
-        }
     }
-    return nullptr;
+    return hit;
 }
 
 Component* UISystem::HandlerFor(GameObject* hit) const {

@@ -111,7 +111,6 @@ private:
     std::vector<Slider*> _sliders;     ///< in the order they woke
     std::vector<RectTransform*> _dirtyRects; ///< widgets marked for layout, each once
     mutable std::vector<Canvas*> _drawOrder; ///< CanvasesInDrawOrder's list
-    std::vector<GameObject*> _raycastTargets; ///< one canvas's targets while a press is placed
     // Copies taken while input is dispatched, kept so that a steady frame allocates nothing.
     std::vector<Capture> _lostCaptures;
     std::vector<PointerState> _dispatchedPointers;

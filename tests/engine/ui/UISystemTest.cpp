@@ -42,6 +42,15 @@ TEST_F(UISystem, TopmostButtonTakesThePress) {
              auto& parent = s.MakeButton(canvas, "lower", {0, 0}, {400, 400}, lower);
              s.MakeButton(parent, "upper", {0, 0}, {100, 100}, upper);
          }},
+        {"a later panel's button is drawn over an earlier panel's",
+         [](UiTestScene& s, int& lower, int& upper) {
+             auto& canvas = s.MakeCanvas("hud");
+             auto& first = s.MakeWidget(canvas, "first", {0, 0}, {400, 400});
+             s.MakeButton(first, "lower", {0, 0}, {200, 200}, lower);
+             auto& second = s.MakeWidget(canvas, "second", {0, 0}, {400, 400});
+             s.MakeButton(second, "upper", {50, 0}, {200, 200}, upper);
+             s.MakeWidget(second, "plain", {0, 0}, {10, 10});
+         }},
         {"a higher sorting order wins over creation order",
          [](UiTestScene& s, int& lower, int& upper) {
              auto& popup = s.MakeCanvas("popup", 5);
