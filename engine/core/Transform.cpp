@@ -27,21 +27,33 @@ Vector3 DivideScale(Vector3 value, Vector3 scale) {
 
 void Transform::ForgetWorld() {
     _kept = 0;
-    if (_keptBelow) ForgetBelow();
+    if (_keptBelow != 0) ForgetBelow();
 }
 
 void Transform::ForgetBelow() {
-    // Only branches that may hold a kept value are visited; a transform's own moves clear its own.
-    _keptBelow = false;
-    for (Transform* child : _children) {
-        if (child->_kept != 0 || child->_keptBelow) child->ForgetWorld();
+    // Only branches that may hold a kept value are visited, and of the first children only those marked; a
+    // transform's own moves clear its own.
+    const uint8_t marked = _keptBelow;
+    _keptBelow = 0;
+    const size_t count = _children.size();
+    const auto forget = [](Transform* child) {
+        if (child->_kept != 0 || child->_keptBelow != 0) child->ForgetWorld();
+    };
+    for (size_t i = 0; i < count && i < 7; ++i) {
+        if ((marked & BitOfChild(i)) != 0) forget(_children[i]);
+    }
+    if ((marked & 0x80) != 0) {
+        for (size_t i = 7; i < count; ++i)
+            forget(_children[i]);
     }
 }
 
 void Transform::Keep(uint8_t kept) const {
     _kept |= kept;
-    for (const Transform* above = _parent; above != nullptr && !above->_keptBelow; above = above->_parent)
-        above->_keptBelow = true;
+    // Each transform above marks the branch it leads to; one already marked has its own branch marked too.
+    for (const Transform* t = this; t->_parent != nullptr && (t->_parent->_keptBelow & t->_siblingBit) == 0;
+         t = t->_parent)
+        t->_parent->_keptBelow |= t->_siblingBit;
 }
 
 void Transform::KeepPosition() const {
@@ -116,9 +128,22 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();
     const Vector3 scale = LossyScale();
-    if (_parent != nullptr) std::erase(_parent->_children, this);
+    if (_parent != nullptr) {
+        // The children after this one move up a place, and so do their bits in the parent's marks.
+        std::vector<Transform*>& siblings = _parent->_children;
+        const size_t from = static_cast<size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+        if (from < siblings.size()) siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+        for (size_t i = from; i < siblings.size(); ++i) {
+            Transform* sibling = siblings[i];
+            sibling->_siblingBit = BitOfChild(i);
+            if (sibling->_kept != 0 || sibling->_keptBelow != 0) _parent->_keptBelow |= sibling->_siblingBit;
+        }
+    }
     _parent = parent;
-    if (_parent != nullptr) _parent->_children.push_back(this);
+    if (_parent != nullptr) {
+        _siblingBit = BitOfChild(_parent->_children.size());
+        _parent->_children.push_back(this);
+    }
     _gameObject->scene().NoteHierarchyChanged();
     // The kept world values were the old chain's, and only the old chain knows to tell of its moves.
     Moved();

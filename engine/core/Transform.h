@@ -117,27 +117,29 @@ private:
     }
     /// A local value changed: the world values kept here and below are stale.
     void Moved() {
-        if (_kept != 0 || _keptBelow) ForgetWorld();
+        if (_kept != 0 || _keptBelow != 0) ForgetWorld();
     }
     /// The local position changed: every world value below is stale; the world rotation and scale here do not
     /// depend on it. At the root, or under a group at the root that only places, the world position is at most
     /// one addition away, the very one the chain gives: it is kept at once, so the readers of a moving object
     /// (the physics step) find it at hand. Deeper down it is worked out when asked.
     void PositionMoved() {
-        if (_keptBelow) ForgetBelow();
+        if (_keptBelow != 0) ForgetBelow();
         if (_parent == nullptr) {
             _worldPosition = _localPosition;
             _kept |= KeptPosition;
         } else if (_parent->_plain && _parent->_parent == nullptr) {
             _worldPosition = _parent->_localPosition + _localPosition;
             _kept |= KeptPosition;
-            _parent->_keptBelow = true;
+            _parent->_keptBelow |= _siblingBit;
         } else {
             _kept &= static_cast<uint8_t>(~KeptPosition);
         }
     }
     void ForgetWorld();
     void ForgetBelow();
+    /// The bit of _keptBelow that stands for the child at `index`.
+    static uint8_t BitOfChild(size_t index) { return index < 7 ? static_cast<uint8_t>(1u << index) : 0x80; }
     /// Records that a world value is kept here, so the transforms above know to tell this one of moves.
     void Keep(uint8_t kept) const;
     void KeepPosition() const;
@@ -155,10 +157,13 @@ private:
     mutable Vector3 _worldPosition{0.0f};
     mutable Vector3 _lossyScale{1.0f};
     mutable uint8_t _kept = 0;        // Kept bits of the world values held above
-    mutable bool _keptBelow = false; // a transform below may hold a kept world value
+    // Which children may hold a kept world value, themselves or below: child i < 7 by bit i, the rest together
+    // by the top bit. A move visits only those, not every child (a fish's look, its shadow).
+    mutable uint8_t _keptBelow = 0;
     // Without a turn or a scale of its own (only a position): turning by the identity and scaling by one would
     // change no value, so a point is only moved.
     bool _plain = true;
+    uint8_t _siblingBit = 0; // this transform's bit in its parent's _keptBelow
     TransformListener* _listener = nullptr;
     GameObject* _gameObject;
     std::vector<Transform*> _children;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float tolerance = 1e-4f) {
@@ -171,6 +173,32 @@ TEST(Transform, AMemberPlacedAtOnceFollowsItsGroupsMoves) {
     member.SetLocalPosition({0, 0, 1});
     group.SetLocalEulerAngles({0, 90, 0});
     ExpectNear(member.Position(), {11, 0, 0});
+}
+
+// A move looks only at the children marked as keeping a world value. The child that read one must follow its
+// parent's next move wherever it sits among ten siblings, and after a sibling before it leaves and it moves up.
+TEST(Transform, AChildThatKeptItsPlaceFollowsItsParentWhereverItSits) {
+    const struct {
+        size_t read;    // the child whose world position is kept
+        int leaving;    // a sibling that leaves after the read, or -1
+    } cases[] = {{0, -1}, {6, -1}, {7, -1}, {9, -1}, {5, 2}, {7, 0}, {9, 8}, {3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "child " << c.read << ", leaving " << c.leaving);
+        engine::Scene scene;
+        engine::Transform& parent = scene.CreateGameObject("parent").transform();
+        engine::Transform& elsewhere = scene.CreateGameObject("elsewhere").transform();
+        parent.SetLocalEulerAngles({0, 30, 0});
+        std::vector<engine::Transform*> children;
+        for (int i = 0; i < 10; ++i) {
+            children.push_back(&scene.CreateGameObject("child", &parent).transform());
+            children.back()->SetLocalPosition({static_cast<float>(i), 1, 0});
+        }
+        engine::Transform& reader = *children[c.read];
+        (void)reader.Position();
+        if (c.leaving >= 0) children[static_cast<size_t>(c.leaving)]->SetParent(&elsewhere);
+        parent.SetLocalPosition({4, -2, 7});
+        EXPECT_EQ(reader.Position(), reader.Parent()->TransformPoint(reader.LocalPosition()));
+    }
 }
 
 TEST(Transform, SetParentKeepsTheWorldPlacementUnlessAskedNotTo) {
