@@ -41,6 +41,11 @@ int32_t WithBonus(int32_t value, float percent) {
     return static_cast<int32_t>(sum);
 }
 
+// engine::Normalized(v), given v's length.
+engine::Vector3 NormalizedBy(engine::Vector3 v, float length) {
+    return length > 1e-5f ? v / length : engine::Vector3(0.0f);
+}
+
 } // namespace
 
 void BaseFishModel::Awake() {
@@ -144,9 +149,15 @@ void BaseFishModel::Move() {
 void BaseFishModel::MoveToTarget() {
     engine::Transform& own = transform();
     const engine::Vector3 position = own.Position();
-    if (engine::Distance(_currentTargetVector, position) < NewTargetDistance)
+    // The distance to the target is the length the heading is normalised by: worked out once.
+    engine::Vector3 toTarget = _currentTargetVector - position;
+    float distance = glm::length(toTarget);
+    if (distance < NewTargetDistance) {
         _currentTargetVector = GetRandomTargetVector();
-    own.Translate(engine::Normalized(_currentTargetVector - position) * _currentSpeed);
+        toTarget = _currentTargetVector - position;
+        distance = glm::length(toTarget);
+    }
+    own.Translate(NormalizedBy(toTarget, distance) * _currentSpeed);
 }
 
 void BaseFishModel::MoveToCatcher(float arriveDistance) {
