@@ -68,7 +68,6 @@ private:
         Vector3 position{0.0f};
         Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
         Vector3 scale{0.0f};
-        bool operator==(const Placement&) const = default;
     };
 
     /// Places a root canvas anew when its placement changed since the last time, and marks the widgets
