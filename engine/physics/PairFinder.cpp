@@ -127,6 +127,7 @@ void PairFinder::Begin() {
 
 void PairFinder::Grow(ClassBoxes& boxes) {
     boxes.room.resize(std::max<size_t>(64, 2 * boxes.room.size()));
+    boxes.roomSize = static_cast<uint32_t>(boxes.room.size());
 }
 
 void PairFinder::FindPairs(const Meets& meets, std::vector<BroadPhase::Pair>& out) {

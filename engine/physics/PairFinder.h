@@ -32,7 +32,7 @@ public:
     /// Inlined by force: it runs for every collider of every step.
     [[gnu::always_inline]] void Add(uint32_t id, const Bounds& bounds, uint32_t boxClass) {
         ClassBoxes& boxes = _classes[boxClass < ClassCount ? boxClass : ClassCount - 1];
-        if (boxes.count == boxes.room.size()) [[unlikely]]
+        if (boxes.count == boxes.roomSize) [[unlikely]]
             Grow(boxes);
         // Field by field: a whole box built aside and copied makes the compiler write it in pieces and read it
         // back at once, which the processor cannot forward and waits for.
@@ -60,10 +60,12 @@ private:
     /// Builds the grid over `count` boxes.
     void BuildGrid(const Box* boxes, uint32_t count);
 
-    // The boxes of one class in the order added: the first `count` of `room`, which only grows.
+    // The boxes of one class in the order added: the first `count` of `room`, which only grows (its size kept
+    // beside, so a box added is not a division away from knowing it fits).
     struct ClassBoxes {
         std::vector<Box> room;
         uint32_t count = 0;
+        uint32_t roomSize = 0;
     };
 
     [[gnu::noinline]] static void Grow(ClassBoxes& boxes);

@@ -23,25 +23,24 @@ constexpr int ResolveIterations = 4;
 constexpr int MaxSubSteps = 16;
 // How many colliders ahead the trigger pass asks the memory for the next ones.
 constexpr size_t PrefetchAhead = 12;
-constexpr size_t CacheLine = 64;
+// How much of the start of a transform the trigger pass reads.
+constexpr size_t TransformReadBytes = 56;
 
 bool Participates(const Component& component) {
     return component.IsActiveAndEnabled() && !component.gameObject().IsDestroyed();
 }
 
 // Asks the memory for what the trigger pass reads of a collider: the collider itself, and of its object the
-// layer and state and the whole transform. Inlined by force: called as a function of its own it looks like one
-// that does nothing, and the compiler drops the call.
+// layer and state and the start of the transform (its parent, position, kept position and scale and flags), which
+// lie together. Inlined by force: called as a function of its own it looks like one that does nothing, and the
+// compiler drops the call.
 [[gnu::always_inline]] inline void Prefetch(const Collider* collider, const GameObject* object) {
     if (collider == nullptr) return;
     const char* own = reinterpret_cast<const char*>(collider);
     __builtin_prefetch(own);
     __builtin_prefetch(own + sizeof(SphereCollider) - 1);
     __builtin_prefetch(&object->layer);
-    const char* transform = reinterpret_cast<const char*>(&object->transform());
-    for (size_t at = 0; at < sizeof(Transform); at += CacheLine)
-        __builtin_prefetch(transform + at);
-    __builtin_prefetch(transform + sizeof(Transform) - 1);
+    __builtin_prefetch(reinterpret_cast<const char*>(&object->transform()) + TransformReadBytes - 1);
 }
 
 uint64_t PairKey(uint32_t a, uint32_t b) {
@@ -259,7 +258,11 @@ void PhysicsWorld::MoveBodies(float dt) {
 
     _statics.clear();
     _bodyColliders.clear();
-    for (Collider* collider : _colliders) {
+    const size_t count = _colliders.size();
+    for (size_t slot = 0; slot < count; ++slot) {
+        // Asked for ahead, as the trigger pass does; that pass then finds them at hand.
+        if (slot + PrefetchAhead < count) __builtin_prefetch(_colliders[slot + PrefetchAhead]);
+        Collider* collider = _colliders[slot];
         if (collider == nullptr || collider->isTrigger || !Participates(*collider)) continue;
         if (Rigidbody* body = BodyOf(*collider)) {
             // A collider of a disabled body neither moves nor blocks.
@@ -375,14 +378,16 @@ void PhysicsWorld::FindTriggerOverlaps() {
     // The layers and the triggers decide which classes are paired at all, before any box is compared.
     _pairFinder.Begin();
     LiveCollider* const live = _live.data();
+    Collider* const* const colliders = _colliders.data();
+    const GameObject* const* const objects = _colliderObjects.data();
     uint32_t liveCount = 0;
     bool anyTrigger = false;
     for (size_t slot = 0; slot < count; ++slot) {
         // Asked for ahead: in a big world the colliders and their objects lie far apart in memory.
-        if (slot + PrefetchAhead < count) Prefetch(_colliders[slot + PrefetchAhead], _colliderObjects[slot + PrefetchAhead]);
-        Collider* collider = _colliders[slot];
+        if (slot + PrefetchAhead < count) Prefetch(colliders[slot + PrefetchAhead], objects[slot + PrefetchAhead]);
+        Collider* collider = colliders[slot];
         if (collider == nullptr || !Participates(*collider)) continue;
-        const GameObject& object = *_colliderObjects[slot];
+        const GameObject& object = *objects[slot];
         const bool trigger = collider->isTrigger;
         Bounds bounds;
         if (collider->IsSphere()) {
@@ -403,7 +408,9 @@ void PhysicsWorld::FindTriggerOverlaps() {
                 z = at.z;
             }
             const float radius = sphere.WorldRadius(transform);
-            if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || !std::isfinite(radius)) continue;
+            // One test for all four numbers: a number less itself is zero exactly when it is finite, and a sum
+            // with one that is not a number, or endless, is not zero.
+            if (!((x - x) + (y - y) + (z - z) + (radius - radius) == 0.0f)) continue;
             // Field by field, for the same reason.
             LiveCollider& entry = live[liveCount];
             entry.collider = collider;
@@ -412,8 +419,6 @@ void PhysicsWorld::FindTriggerOverlaps() {
             entry.center.z = z;
             entry.radius = radius;
             entry.shape = NoShape;
-            entry.id = collider->ColliderId();
-            entry.generation = collider->_generation;
             bounds.min.x = x - radius;
             bounds.min.y = y - radius;
             bounds.min.z = z - radius;
@@ -438,8 +443,12 @@ void PhysicsWorld::FindTriggerOverlaps() {
             const LiveCollider* b = &_live[pair.b];
             // Two colliders of one object never overlap; asked second, as it reads the colliders themselves.
             if (!Overlaps(*a, *b) || &a->collider->gameObject() == &b->collider->gameObject()) continue;
-            if (b->id < a->id) std::swap(a, b);
-            _current.push_back({PairKey(a->id, b->id), a->collider, b->collider, a->generation, b->generation});
+            // The ids and generations do not change within the step, so they are read here, for the few pairs.
+            Collider* low = a->collider;
+            Collider* high = b->collider;
+            if (high->_colliderId < low->_colliderId) std::swap(low, high);
+            _current.push_back(
+                {PairKey(low->_colliderId, high->_colliderId), low, high, low->_generation, high->_generation});
         }
         RadixSortByKey(_current, _sortScratch);
     }
@@ -483,8 +492,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
 bool PhysicsWorld::AddLiveShape(Collider& collider, LiveCollider& entry, Bounds& bounds) {
     const WorldShape shape = collider.ComputeWorldShape();
     if (!shape.IsFinite()) return false;
-    entry = {&collider, shape.center, shape.radius, static_cast<uint32_t>(_liveShapes.size()), collider.ColliderId(),
-             collider._generation};
+    entry = {&collider, shape.center, shape.radius, static_cast<uint32_t>(_liveShapes.size())};
     _liveShapes.push_back(shape);
     bounds = shape.ComputeBounds();
     return true;

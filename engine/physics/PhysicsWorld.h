@@ -75,8 +75,6 @@ private:
         Vector3 center;
         float radius;
         uint32_t shape; // NoShape for a sphere
-        uint32_t id;
-        uint32_t generation;
     };
     // A solid collider without a body, as the bodies' push-out reads it.
     struct StaticCollider {
