@@ -9,8 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "game/models/BaseFishModel.h"
 
-#include <malloc.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -23,11 +21,9 @@ constexpr int32_t Counts[] = {100, 1000, 10000, 100000};
 constexpr int32_t Reference = 10000; // the count whose step is held against the streaming pass
 constexpr int32_t Largest = 100000;
 
-// Heap bytes of an object, its components and everything below it: the state a fish's step may read.
+// Bytes of an object, its components and everything below it: the state a fish's step may read.
 size_t BytesOf(const engine::GameObject& object) {
-    size_t bytes = malloc_usable_size(const_cast<engine::GameObject*>(&object));
-    for (const auto& component : object.Components())
-        bytes += malloc_usable_size(component.get());
+    size_t bytes = object.StoredBytes();
     for (const engine::Transform* child : object.transform().Children())
         bytes += BytesOf(child->gameObject());
     return bytes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -21,6 +22,9 @@ public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+    // Components live in their scene's store (see GameObject::AddComponent), never on the heap by themselves.
+    static void* operator new(size_t) = delete;
+    static void operator delete(void* memory, size_t bytes) { ObjectStore::Free(memory, bytes); }
 
     GameObject& gameObject() const { return *_gameObject; }
     Transform& transform() const;
@@ -79,6 +83,7 @@ private:
     GameObject* _gameObject = nullptr;
     uint32_t _typeId = 0;    // TypeId of the concrete type, set when added to an object
     uint8_t _phases = 0xff;  // detail::Phase bits of the phases the concrete type overrides
+    uint32_t _bytes = 0;     // size of the concrete type, set when added to an object
     bool _enabled = true;
     bool _awoken = false;
     bool _live = false;

@@ -10,8 +10,20 @@ GameObject::GameObject(Scene& scene, std::string objectName, int32_t instanceId)
 
 GameObject::~GameObject() = default;
 
-void GameObject::Attach(std::unique_ptr<Component> component, uint32_t typeId, uint8_t phases) {
+void* GameObject::StoreRoom(size_t bytes) {
+    return _scene->_store.Allocate(bytes);
+}
+
+size_t GameObject::StoredBytes() const {
+    size_t bytes = ObjectStore::SlotBytes(sizeof(GameObject));
+    for (const auto& component : _components)
+        bytes += ObjectStore::SlotBytes(component->_bytes);
+    return bytes;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, uint32_t typeId, uint8_t phases, size_t bytes) {
     component->_gameObject = this;
+    component->_bytes = static_cast<uint32_t>(bytes);
     component->_typeId = typeId;
     component->_phases = phases;
     Component& attached = *component;

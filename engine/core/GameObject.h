@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Transform.h"
 
 #include <cstdint>
@@ -15,13 +16,16 @@ class Component;
 class Scene;
 
 /// An object of the scene: a name, an active flag, a transform and components.
-/// Created by Scene::CreateGameObject; removed at the end of the frame in which it is destroyed.
+/// Created by Scene::CreateGameObject in the scene's store; removed at the end of the frame in which it is destroyed.
 class GameObject {
 public:
     GameObject(Scene& scene, std::string objectName, int32_t instanceId);
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
+    // Objects live in their scene's store (see Scene::CreateGameObject), never on the heap by themselves.
+    static void* operator new(size_t) = delete;
+    static void operator delete(void* memory, size_t bytes) { ObjectStore::Free(memory, bytes); }
 
     int32_t layer = 0;
 
@@ -52,11 +56,19 @@ public:
 
     /// Adds a component. In a running scene it is set up (Awake, OnEnable) at once, unless the
     /// object is being built from a template, in which case set-up follows the build.
+    /// The component is made in the scene's store, after what was made before it.
     template <class T, class... Args> T& AddComponent(Args&&... args) {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *component;
-        Attach(std::move(component), TypeId<T>(), detail::PhasesOf<T>());
-        return ref;
+        static_assert(alignof(T) <= ObjectStore::Alignment, "a component's alignment exceeds the store's");
+        void* memory = StoreRoom(sizeof(T));
+        T* component;
+        try {
+            component = ::new (memory) T(std::forward<Args>(args)...);
+        } catch (...) {
+            ObjectStore::Free(memory, sizeof(T));
+            throw;
+        }
+        Attach(std::unique_ptr<Component>(component), TypeId<T>(), detail::PhasesOf<T>(), sizeof(T));
+        return *component;
     }
 
     /// The first component that is a T, or null (see Component::As).
@@ -104,6 +116,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    /// Bytes this object and its components take in the scene's store (its children not counted).
+    size_t StoredBytes() const;
     std::weak_ptr<const void> LifeToken() const { return _life; }
 
 private:
@@ -117,7 +131,8 @@ private:
             child->gameObject().CollectInChildren(found, includeInactive);
     }
 
-    void Attach(std::unique_ptr<Component> component, uint32_t typeId, uint8_t phases);
+    void* StoreRoom(size_t bytes);
+    void Attach(std::unique_ptr<Component> component, uint32_t typeId, uint8_t phases, size_t bytes);
     void RefreshHierarchyActivity();
 
     Scene* _scene;

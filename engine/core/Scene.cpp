@@ -46,8 +46,17 @@ Scene* Scene::Active() {
 }
 
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
-    _objects.push_back(std::make_unique<GameObject>(*this, std::move(name), nextInstanceId++));
-    GameObject& object = *_objects.back();
+    // Made in the store after whatever was made before, so an object lies beside its components and children.
+    void* memory = _store.Allocate(sizeof(GameObject));
+    std::unique_ptr<GameObject> made;
+    try {
+        made.reset(::new (memory) GameObject(*this, std::move(name), nextInstanceId++));
+    } catch (...) {
+        ObjectStore::Free(memory, sizeof(GameObject));
+        throw;
+    }
+    GameObject& object = *made;
+    _objects.push_back(std::move(made));
     if (parent != nullptr) object.transform().SetParent(parent, false);
     return object;
 }

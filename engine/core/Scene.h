@@ -148,6 +148,7 @@ private:
     template <class Phase>
     void ForEachLive(const std::vector<Component*>& components, Phase phase, bool startedOnly);
 
+    ObjectStore _store; // before everything made in it, so it goes last
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
     // The components whose type overrides FixedUpdate, Update or LateUpdate, in creation order.
