@@ -18,6 +18,10 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+void Collider::SetTrigger(bool trigger) {
+    _trigger = trigger;
+}
+
 void Collider::Awake() {
     PhysicsWorld::Of(scene()).Register(*this);
 }

@@ -22,7 +22,9 @@ public:
     ~Collider() override;
 
     /// Triggers report overlaps and never block; solid colliders block bodies.
-    bool isTrigger = false;
+    bool IsTrigger() const { return _trigger; }
+    /// Makes the collider a trigger or a solid one; seen by the next physics step.
+    void SetTrigger(bool trigger);
     /// Centre of the shape in the object's local units.
     Vector3 center{0.0f};
 
@@ -55,6 +57,7 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    bool _trigger = false;
     bool _sphere;
     PhysicsWorld* _world = nullptr;
     uint32_t _slot = 0;

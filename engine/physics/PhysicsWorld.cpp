@@ -263,7 +263,7 @@ void PhysicsWorld::MoveBodies(float dt) {
         // Asked for ahead, as the trigger pass does; that pass then finds them at hand.
         if (slot + PrefetchAhead < count) __builtin_prefetch(_colliders[slot + PrefetchAhead]);
         Collider* collider = _colliders[slot];
-        if (collider == nullptr || collider->isTrigger || !Participates(*collider)) continue;
+        if (collider == nullptr || collider->_trigger || !Participates(*collider)) continue;
         if (Rigidbody* body = BodyOf(*collider)) {
             // A collider of a disabled body neither moves nor blocks.
             if (Participates(*body)) _bodyColliders.push_back({body->_slot, collider});
@@ -388,7 +388,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
         Collider* collider = colliders[slot];
         if (collider == nullptr || !Participates(*collider)) continue;
         const GameObject& object = *objects[slot];
-        const bool trigger = collider->isTrigger;
+        const bool trigger = collider->_trigger;
         Bounds bounds;
         if (collider->IsSphere()) {
             // A sphere (most colliders) is kept whole in its entry, without building its shape.

@@ -154,7 +154,7 @@ void BuildBlackMarket(engine::Scene& scene, const GameContent& content, World& w
     marker.transform().SetLocalPosition({0.0f, 6.0f, 0.0f});
     marker.gameObject().AddComponent<RotationAnimation>().SetDirection({0.0f, 0.0f, 1.0f});
     auto& volume = station.AddComponent<engine::SphereCollider>();
-    volume.isTrigger = true;
+    volume.SetTrigger(true);
     volume.radius = place.triggerRadius;
     auto& controller = station.AddComponent<UpgradeStationController>();
     controller.SetAnimator(&BuildStationAnimator(station, model.transform()));

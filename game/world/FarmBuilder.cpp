@@ -132,7 +132,7 @@ void BuildFarms(engine::Scene& scene, const GameContent& content, World& world) 
         marker.transform().SetLocalPosition({0.0f, 5.0f, 0.0f});
         marker.gameObject().AddComponent<RotationAnimation>().SetDirection({0.0f, 0.0f, 1.0f});
         auto& volume = object.AddComponent<engine::SphereCollider>();
-        volume.isTrigger = true;
+        volume.SetTrigger(true);
         volume.radius = place.place.triggerRadius;
         auto& farm = object.AddComponent<FarmController>();
         farm.SetFarmUIController(&panel);

@@ -22,7 +22,7 @@ constexpr float BigFishHalfWidth = 0.3f;
 
 engine::SphereCollider& AddTrigger(engine::GameObject& object, float radius) {
     auto& collider = object.AddComponent<engine::SphereCollider>();
-    collider.isTrigger = true;
+    collider.SetTrigger(true);
     collider.radius = radius;
     return collider;
 }

@@ -41,7 +41,7 @@ engine::GameObject& BuildRunner(engine::Scene& scene, const HelperBoatContent& k
     engine::GameObject& body = scene.CreateGameObject("Runner", &root.transform());
     body.layer = RunnerLayer;
     auto& volume = body.AddComponent<engine::SphereCollider>();
-    volume.isTrigger = true;
+    volume.SetTrigger(true);
     volume.radius = kind.triggerRadius;
     auto& runner = body.AddComponent<CargoModel>();
     runner.SetBotData(&kind.data);
@@ -57,7 +57,7 @@ engine::GameObject& BuildCatcher(engine::Scene& scene, const HelperBoatContent& 
     BuildModel(scene, root.transform(), kind.look);
     engine::GameObject& body = scene.CreateGameObject("Catcher", &root.transform());
     auto& range = body.AddComponent<engine::SphereCollider>();
-    range.isTrigger = true;
+    range.SetTrigger(true);
     range.radius = kind.triggerRadius;
     engine::GameObject& origin = scene.CreateGameObject("Claw origin", &root.transform());
     origin.transform().SetLocalPosition({0.0f, -0.3f, 1.0f});
@@ -75,7 +75,7 @@ void BuildCatcherStation(engine::Scene& scene, const GameContent& content, World
     engine::MeshRenderer& model =
         BuildModel(scene, station.transform(), {"station", content.catcher.look.color, 0.6f});
     auto& volume = station.AddComponent<engine::SphereCollider>();
-    volume.isTrigger = true;
+    volume.SetTrigger(true);
     volume.radius = layout.triggerRadius;
 
     std::vector<engine::Transform*> spots;

@@ -122,7 +122,7 @@ void BuildStation(engine::Scene& scene, const WorldLayoutContent& layout, World&
     particles.startSpeed = 3.0f;
 
     auto& volume = station.AddComponent<engine::SphereCollider>();
-    volume.isTrigger = true;
+    volume.SetTrigger(true);
     volume.radius = layout.stationTriggerRadius;
 
     auto& controller = station.AddComponent<BaseStationController>();

@@ -109,7 +109,7 @@ void BuildSubmarine(engine::Scene& scene, const GameContent& content, engine::Jo
     catcher.layer = PlayerLayer;
     catcher.transform().SetLocalScale(engine::Vector3(layout.catchingCapsuleScale));
     auto& capsule = catcher.AddComponent<engine::CapsuleCollider>();
-    capsule.isTrigger = true;
+    capsule.SetTrigger(true);
     capsule.radius = LocalRadiusPerRadiusUnit * 15.0f;
     capsule.height = CapsuleLocalHeight;
     auto& cargo = catcher.AddComponent<CargoController>();

@@ -63,7 +63,7 @@ protected:
         object.transform().SetPosition(position);
         auto& collider = object.AddComponent<SphereCollider>();
         collider.radius = radius;
-        collider.isTrigger = trigger;
+        collider.SetTrigger(trigger);
         object.AddComponent<TriggerJournal>(journal);
         return object;
     }
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"TriggerFlagCleared",
                 [](Scene&, GameObject& fish) {
                     // Both solid now: no pair is considered any more.
-                    fish.scene().Find("zone")->GetComponent<Collider>()->isTrigger = false;
+                    fish.scene().Find("zone")->GetComponent<Collider>()->SetTrigger(false);
                 },
                 true}),
     [](const testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
@@ -270,7 +270,7 @@ TEST_F(PhysicsWorldFixture, SameSceneGivesTheSameJournal) {
             object.transform().SetPosition({static_cast<float>(i % 8), 0, static_cast<float>(i / 8)});
             auto& collider = object.AddComponent<SphereCollider>();
             collider.radius = 0.4f;
-            collider.isTrigger = i % 3 == 0;
+            collider.SetTrigger(i % 3 == 0);
             object.AddComponent<TriggerJournal>(journal);
             object.AddComponent<Wanderer>();
         }
@@ -349,7 +349,7 @@ TEST_F(PhysicsWorldFixture, ScaledCatchingCapsuleMeetsFishAtItsWorldRadius) {
     auto& capsule = catcher.AddComponent<engine::CapsuleCollider>();
     capsule.radius = 0.014f;
     capsule.height = 0.01f;
-    capsule.isTrigger = true;
+    capsule.SetTrigger(true);
     catcher.AddComponent<TriggerJournal>(journal);
     GameObject& fish = Sphere("fish", {14.4f, 0, 0}, 0.5f, false);
     scene.Start();
@@ -363,7 +363,7 @@ TEST_F(PhysicsWorldFixture, HugeAndTinyCollidersMeet) {
     GameObject& sea = scene.CreateGameObject("sea");
     auto& box = sea.AddComponent<engine::BoxCollider>();
     box.size = Vector3(1e9f); // beyond the coarsest grid cells
-    box.isTrigger = true;
+    box.SetTrigger(true);
     sea.AddComponent<TriggerJournal>(journal);
     Sphere("station", {300, 0, 300}, 20.0f, true);
     Sphere("fish", {310, 0, 300}, 0.01f, false);

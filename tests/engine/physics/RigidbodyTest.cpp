@@ -207,9 +207,9 @@ TEST(Rigidbody, PassesWhatDoesNotBlock) {
     };
     const Case cases[] = {
         {"trigger wall",
-         [](Scene&, GameObject& w, GameObject&) { w.GetComponent<engine::Collider>()->isTrigger = true; }},
+         [](Scene&, GameObject& w, GameObject&) { w.GetComponent<engine::Collider>()->SetTrigger(true); }},
         {"trigger body",
-         [](Scene&, GameObject&, GameObject& b) { b.GetComponent<engine::Collider>()->isTrigger = true; }},
+         [](Scene&, GameObject&, GameObject& b) { b.GetComponent<engine::Collider>()->SetTrigger(true); }},
         {"disabled wall collider",
          [](Scene&, GameObject& w, GameObject&) { w.GetComponent<engine::Collider>()->SetEnabled(false); }},
         {"wall with a body of its own", [](Scene&, GameObject& w, GameObject&) { w.AddComponent<Rigidbody>(); }},

@@ -40,7 +40,7 @@ struct StationRig : CatchRig {
             engine::GameObject& root = s.CreateGameObject("runner");
             engine::GameObject& body = s.CreateGameObject("runner body", &root.transform());
             auto& volume = body.AddComponent<engine::SphereCollider>();
-            volume.isTrigger = true;
+            volume.SetTrigger(true);
             volume.radius = 0.5f;
             body.AddComponent<game::CargoModel>();
             return root;
@@ -50,7 +50,7 @@ struct StationRig : CatchRig {
         ads.IntNotReadyAction.Add([this] { ++interstitialsAsked; });
         stationObject.transform().SetPosition({0.0f, 0.0f, 50.0f});
         auto& box = stationObject.AddComponent<engine::BoxCollider>();
-        box.isTrigger = true;
+        box.SetTrigger(true);
         box.size = engine::Vector3(10.0f);
         anim.transform().SetPosition({5.0f, 2.0f, 50.0f});
         anim.transform().SetLocalScale(engine::Vector3(3.0f));
@@ -266,7 +266,7 @@ TEST(BaseStationController, ACatcherBoatHandsItsCatchOverAndAnEmptyOneCreditsNot
     engine::GameObject& boatObject = rig.scene.CreateGameObject("catcher");
     boatObject.transform().SetPosition({0.0f, 0.0f, 0.0f});
     auto& volume = boatObject.AddComponent<engine::SphereCollider>();
-    volume.isTrigger = true;
+    volume.SetTrigger(true);
     volume.radius = 0.5f;
     boatObject.AddComponent<game::SubSubmarineModel>();
     int deliveries = 0;

@@ -45,7 +45,7 @@ struct CatchRig : ProgressFixture {
     explicit CatchRig(std::map<game::ModifiersEnum, int> levels = {}, int boatLevel = 1) {
         player.transform().SetPosition({0.0f, 0.0f, 0.0f});
         player.transform().SetLocalScale(engine::Vector3(100.0f));
-        capsule.isTrigger = true;
+        capsule.SetTrigger(true);
         aoe.SetSpriteRenderer(&ringPicture);
         pool.SetClawTemplate([this](engine::Scene& s) -> engine::GameObject& {
             engine::GameObject& o = s.CreateGameObject("claw " + std::to_string(++claws));

@@ -154,7 +154,7 @@ TEST(FisherController, LeavingAnotherColliderOfTheSubmarineIsNotLeavingTheRadius
     StartedRig rig;
     // A small sensing volume on the same object as the catching capsule (world radius 0.3).
     auto& sensor = rig.player.AddComponent<engine::SphereCollider>();
-    sensor.isTrigger = true;
+    sensor.SetTrigger(true);
     sensor.radius = 0.003f;
     auto& a = rig.AddFish("a", 1, LongHealth);
     rig.Begin();

@@ -41,7 +41,7 @@ struct AttackScene : FishScene {
     explicit AttackScene(const game::AttackFishAreaSO& attackKind) {
         const game::FishAreaSO& kind = attackKinds.emplace_back(attackKind);
         auto& range = submarine.AddComponent<engine::SphereCollider>();
-        range.isTrigger = true;
+        range.SetTrigger(true);
         range.radius = 3.0f;
         hull.AddComponent<engine::SphereCollider>().radius = 0.5f;
         fisher.SetHealthController(&health);
@@ -51,7 +51,7 @@ struct AttackScene : FishScene {
         fish = &AddFish<game::AttackFishModel>(kind, "attack fish");
         engine::GameObject& volume = scene.CreateGameObject("attack volume", &fish->transform());
         auto& sensor = volume.AddComponent<engine::SphereCollider>();
-        sensor.isTrigger = true;
+        sensor.SetTrigger(true);
         sensor.radius = 1.0f;
         listener = &volume.AddComponent<game::AttackTriggerListener>();
         fish->SetTriggerListener(listener);

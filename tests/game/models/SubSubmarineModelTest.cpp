@@ -37,13 +37,13 @@ struct CatcherRig : CatchRig {
         stationObject.transform().SetPosition({200.0f, 0.0f, 0.0f});
         baseStation.transform().SetPosition({-200.0f, 0.0f, 0.0f});
         auto& volume = stationObject.AddComponent<engine::SphereCollider>();
-        volume.isTrigger = true;
+        volume.SetTrigger(true);
         volume.radius = 1.0f;
         boats.SetBotTemplate([](engine::Scene& s) -> engine::GameObject& {
             engine::GameObject& root = s.CreateGameObject("boat");
             engine::GameObject& body = s.CreateGameObject("boat body", &root.transform());
             auto& range = body.AddComponent<engine::SphereCollider>();
-            range.isTrigger = true;
+            range.SetTrigger(true);
             range.radius = 2.0f;
             body.AddComponent<game::SubSubmarineModel>();
             return root;
