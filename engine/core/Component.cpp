@@ -16,9 +16,8 @@ uint32_t NextTypeId() {
 
 } // namespace detail
 
-Scene& Component::scene() const { return _gameObject->scene(); }
-const Time& Component::time() const { return _gameObject->scene().time; }
-Random& Component::random() const { return _gameObject->scene().random; }
+const Time& Component::time() const { return _scene->time; }
+Random& Component::random() const { return _scene->random; }
 std::weak_ptr<const void> Component::LifeToken() const { return _gameObject->LifeToken(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -28,7 +28,7 @@ public:
 
     GameObject& gameObject() const { return *_gameObject; }
     Transform& transform() const;
-    Scene& scene() const;
+    Scene& scene() const { return *_scene; }
     const engine::Time& time() const;
     engine::Random& random() const;
 
@@ -80,10 +80,13 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    // All the scene's passes read sits in the first 40 bytes, beside the virtual table pointer: the object, the
+    // scene (kept here so reaching the time or the random numbers reads no line of the object), the life flags.
     GameObject* _gameObject = nullptr;
+    Scene* _scene = nullptr;
     uint32_t _typeId = 0;    // TypeId of the concrete type, set when added to an object
-    uint8_t _phases = 0xff;  // detail::Phase bits of the phases the concrete type overrides
     uint32_t _bytes = 0;     // size of the concrete type, set when added to an object
+    uint8_t _phases = 0xff;  // detail::Phase bits of the phases the concrete type overrides
     bool _enabled = true;
     bool _awoken = false;
     bool _live = false;

@@ -23,6 +23,7 @@ size_t GameObject::StoredBytes() const {
 
 void GameObject::Attach(std::unique_ptr<Component> component, uint32_t typeId, uint8_t phases, size_t bytes) {
     component->_gameObject = this;
+    component->_scene = _scene;
     component->_bytes = static_cast<uint32_t>(bytes);
     component->_typeId = typeId;
     component->_phases = phases;

@@ -17,8 +17,6 @@ using detail::Guarded;
 // Each thread plays its own scenes (the balancing runs one world per thread), so the active scene,
 // and with it every singleton, is the calling thread's.
 thread_local Scene* activeScene = nullptr;
-// How many components ahead a pass asks the memory for the next ones.
-constexpr size_t PrefetchAhead = 8;
 std::atomic<int32_t> nextInstanceId{1};
 
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -159,16 +157,12 @@ void Scene::Start() {
 }
 
 template <class Phase>
-void Scene::ForEachLive(const std::vector<Component*>& components, Phase phase, bool startedOnly) {
+void Scene::ForEachLive(const std::vector<Component*>& components, const char* what, Phase phase, bool startedOnly) {
     // Components added during the pass wait for the next frame (and their Start).
-    const size_t count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        // Asked for ahead: in a big world the components are scattered over more memory than the caches hold.
-        if (i + PrefetchAhead < count) __builtin_prefetch(components[i + PrefetchAhead]);
-        Component* component = components[i];
-        if (component->_destroyed || !component->_live || (startedOnly && !component->_started)) continue;
-        phase(*component);
-    }
+    const auto runs = [startedOnly](const Component& c) {
+        return !c._destroyed && c._live && (!startedOnly || c._started);
+    };
+    detail::GuardedEach(components, components.size(), what, runs, phase);
 }
 
 void Scene::Tick(float dt) {
@@ -181,7 +175,7 @@ void Scene::Tick(float dt) {
     ++time.frameCount;
     _timeAccumulated += frameDelta;
     time.deltaTime = frameDelta;
-    ForEachSystem(&SceneSystem::BeginFrame, frameDelta);
+    ForEachSystem(_systemHooks.beginFrame, &SceneSystem::BeginFrame, frameDelta);
 
     // 1. Fixed steps catch the fixed clock up with the frame clock.
     constexpr double Tolerance = 1e-7;
@@ -192,8 +186,8 @@ void Scene::Tick(float dt) {
         time.fixedTime = static_cast<float>(_fixedTimeAccumulated);
         time.time = time.fixedTime;
         time.deltaTime = time.fixedDeltaTime;
-        ForEachLive(_fixedUpdaters.For(_headless), [](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }, true);
-        ForEachSystem(&SceneSystem::FixedStep, time.fixedDeltaTime);
+        ForEachLive(_fixedUpdaters.For(_headless), "FixedUpdate", [](Component& c) { c.FixedUpdate(); }, true);
+        ForEachSystem(_systemHooks.fixedStep, &SceneSystem::FixedStep, time.fixedDeltaTime);
         _routines.ResumeAfterFixedStep();
         time.inFixedTimeStep = false;
     }
@@ -205,13 +199,13 @@ void Scene::Tick(float dt) {
     FlushStarts();
 
     // 2. Update, tweens, then routines waiting for a frame or for seconds.
-    ForEachLive(_updaters.For(_headless), [](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); }, true);
-    ForEachSystem(&SceneSystem::AfterUpdate, frameDelta);
+    ForEachLive(_updaters.For(_headless), "Update", [](Component& c) { c.Update(); }, true);
+    ForEachSystem(_systemHooks.afterUpdate, &SceneSystem::AfterUpdate, frameDelta);
     _routines.ResumeAfterUpdate();
 
     // 3. LateUpdate.
-    ForEachLive(_lateUpdaters.For(_headless), [](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); }, true);
-    ForEachSystem(&SceneSystem::AfterLateUpdate, frameDelta);
+    ForEachLive(_lateUpdaters.For(_headless), "LateUpdate", [](Component& c) { c.LateUpdate(); }, true);
+    ForEachSystem(_systemHooks.afterLateUpdate, &SceneSystem::AfterLateUpdate, frameDelta);
 
     // 4. Drawing, 5. end of frame, 6. removal of destroyed objects.
     if (onDraw) onDraw();
@@ -220,9 +214,7 @@ void Scene::Tick(float dt) {
 }
 
 void Scene::SetPaused(bool paused) {
-    ForEachLive(
-        _components, [paused](Component& c) { Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); },
-        false);
+    ForEachLive(_components, "OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); }, false);
 }
 
 void Scene::Quit() {
@@ -237,11 +229,21 @@ void Scene::Quit() {
     Teardown();
 }
 
-void Scene::ForEachSystem(void (SceneSystem::*hook)(float), float dt) {
+void Scene::ForEachSystem(const std::vector<SceneSystem*>& systems, void (SceneSystem::*hook)(float), float dt) {
     // By index: a hook may add a system (a widget or agent made in a callback), which then joins
     // the same pass at the end of the list.
-    for (size_t i = 0; i < _systems.size(); ++i)
-        (_systems[i].get()->*hook)(dt);
+    for (size_t i = 0; i < systems.size(); ++i)
+        (systems[i]->*hook)(dt);
+}
+
+void Scene::KeepSystem(std::unique_ptr<SceneSystem> system, uint32_t typeId, uint8_t hooks) {
+    SceneSystem* kept = system.get();
+    SystemSlot(typeId) = kept;
+    _systems.push_back(std::move(system));
+    if (hooks & detail::HookBeginFrame) _systemHooks.beginFrame.push_back(kept);
+    if (hooks & detail::HookFixedStep) _systemHooks.fixedStep.push_back(kept);
+    if (hooks & detail::HookAfterUpdate) _systemHooks.afterUpdate.push_back(kept);
+    if (hooks & detail::HookAfterLateUpdate) _systemHooks.afterLateUpdate.push_back(kept);
 }
 
 void Scene::RemoveDestroyed() {

@@ -109,8 +109,7 @@ public:
     T& AddSystem(Args&&... args) {
         auto system = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T& ref = *system;
-        SystemSlot(TypeId<T>()) = system.get();
-        _systems.push_back(std::move(system));
+        KeepSystem(std::move(system), TypeId<T>(), detail::HooksOf<T>());
         return ref;
     }
     template <class T>
@@ -145,8 +144,10 @@ private:
     void RemoveDestroyed();
     void Teardown();
     SceneSystem*& SystemSlot(uint32_t typeId);
+    /// Calls `phase` (the callback named `what`) on each live component of `components`, in order; with
+    /// `startedOnly`, only on those that have started.
     template <class Phase>
-    void ForEachLive(const std::vector<Component*>& components, Phase phase, bool startedOnly);
+    void ForEachLive(const std::vector<Component*>& components, const char* what, Phase phase, bool startedOnly);
 
     ObjectStore _store; // before everything made in it, so it goes last
     std::vector<std::unique_ptr<GameObject>> _objects;
@@ -169,10 +170,20 @@ private:
     std::vector<Component*> _startQueue;
     std::vector<GameObject*> _destroyQueue;
     SnapshotStack<Component*> _batches; // the set-up and start batches being worked through
-    /// Calls `hook` of every system with `dt`, in the order they were added.
-    void ForEachSystem(void (SceneSystem::*hook)(float), float dt);
+    /// Calls `hook` of each of `systems` (those whose type overrides it) with `dt`, in the order they were added.
+    void ForEachSystem(const std::vector<SceneSystem*>& systems, void (SceneSystem::*hook)(float), float dt);
+    /// Takes ownership of a new system and enters it in the lists of the `hooks` (detail::Hook bits) it overrides.
+    void KeepSystem(std::unique_ptr<SceneSystem> system, uint32_t typeId, uint8_t hooks);
 
     std::vector<std::unique_ptr<SceneSystem>> _systems;
+    // The systems whose type overrides each hook, in the order they were added: a frame calls no empty hook.
+    struct SystemHooks {
+        std::vector<SceneSystem*> beginFrame;
+        std::vector<SceneSystem*> fixedStep;
+        std::vector<SceneSystem*> afterUpdate;
+        std::vector<SceneSystem*> afterLateUpdate;
+    };
+    SystemHooks _systemHooks;
     std::vector<SceneSystem*> _systemsByType;  // by TypeId; null where none
     std::vector<SingletonSlot> _singletons;     // by TypeId
     RoutineScheduler _routines;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <type_traits>
+
 namespace engine {
 
 class Scene;
@@ -28,4 +31,30 @@ private:
     Scene& _scene;
 };
 
+namespace detail {
+
+/// Hooks a system type overrides, so the scene calls each only on the systems that use it.
+enum Hook : uint8_t { HookBeginFrame = 1, HookFixedStep = 2, HookAfterUpdate = 4, HookAfterLateUpdate = 8 };
+
+// True when T takes the base's empty hook. A hook the check cannot see (a private override) counts as
+// overridden, which only costs a call.
+template <class T>
+concept InheritsBeginFrame = std::is_same_v<decltype(&T::BeginFrame), void (SceneSystem::*)(float)>;
+template <class T>
+concept InheritsFixedStep = std::is_same_v<decltype(&T::FixedStep), void (SceneSystem::*)(float)>;
+template <class T>
+concept InheritsAfterUpdate = std::is_same_v<decltype(&T::AfterUpdate), void (SceneSystem::*)(float)>;
+template <class T>
+concept InheritsAfterLateUpdate = std::is_same_v<decltype(&T::AfterLateUpdate), void (SceneSystem::*)(float)>;
+
+template <class T> constexpr uint8_t HooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (!InheritsBeginFrame<T>) hooks |= HookBeginFrame;
+    if constexpr (!InheritsFixedStep<T>) hooks |= HookFixedStep;
+    if constexpr (!InheritsAfterUpdate<T>) hooks |= HookAfterUpdate;
+    if constexpr (!InheritsAfterLateUpdate<T>) hooks |= HookAfterLateUpdate;
+    return hooks;
+}
+
+} // namespace detail
 } // namespace engine

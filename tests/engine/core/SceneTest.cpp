@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -128,6 +130,54 @@ TEST(Scene, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdateNextFrame) {
     EXPECT_EQ(journal, (Journal{"late.Awake", "late.OnEnable"}));
     scene.Tick(0.005f);
     EXPECT_EQ(journal, (Journal{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+// What an Update does to a component later in the same pass is seen by the rest of that pass and by the next
+// frame, as if the two had been called one at a time.
+TEST(Scene, ChangesMadeDuringAPassReachTheComponentsLaterInIt) {
+    struct Meddler : engine::Component {
+        std::function<void(Recorder&)> meddle;
+        Recorder* later = nullptr;
+        void Update() override {
+            if (meddle) std::exchange(meddle, {})(*later);
+        }
+    };
+    struct Case {
+        const char* what;
+        bool laterStartsDisabled;
+        std::function<void(Recorder&)> meddle;
+        Journal expected; // of the two frames after the meddling one's Update
+    };
+    Journal journal;
+    const Case cases[] = {
+        {"disabled", false, [](Recorder& later) { later.SetEnabled(false); },
+         {"later.FixedUpdate", "later.OnDisable"}},
+        {"its object hidden", false, [](Recorder& later) { later.gameObject().SetActive(false); },
+         {"later.FixedUpdate", "later.OnDisable"}},
+        {"destroyed", false, [&](Recorder& later) { later.scene().Destroy(later.gameObject()); },
+         {"later.FixedUpdate", "later.OnDisable", "later.OnDestroy"}},
+        {"enabled", true, [](Recorder& later) { later.SetEnabled(true); },
+         {"later.OnEnable", "later.Start", "later.FixedUpdate", "later.Update", "later.LateUpdate"}},
+        {"given a sibling", false, [&](Recorder& later) { later.gameObject().AddComponent<Recorder>(journal, "added"); },
+         {"later.FixedUpdate", "added.Awake", "added.OnEnable", "later.Update", "later.LateUpdate", "added.Start",
+          "later.FixedUpdate", "added.FixedUpdate", "later.Update", "added.Update", "later.LateUpdate",
+          "added.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal.clear();
+        engine::Scene scene;
+        auto& meddler = scene.CreateGameObject("first").AddComponent<Meddler>();
+        auto& later = scene.CreateGameObject("later").AddComponent<Recorder>(journal);
+        meddler.later = &later;
+        later.SetEnabled(!c.laterStartsDisabled);
+        scene.Start();
+        journal.clear();
+        meddler.meddle = c.meddle;
+        scene.Tick(0.02f);
+        scene.Tick(0.02f);
+        EXPECT_EQ(journal, c.expected);
+    }
 }
 
 TEST(Scene, SetActiveCascadesToChildrenAndSkipsInactiveObjects) {
@@ -278,13 +328,60 @@ TEST(Scene, ThrowingPhaseIsLoggedAndPlayGoesOn) {
             throw std::runtime_error("boom");
         }
     };
+    struct OddThrower : engine::Component {
+        void Update() override { throw 42; }
+    };
     testsupport::CapturedLog log;
+    Journal journal;
     engine::Scene scene;
     auto& thrower = scene.CreateGameObject("t").AddComponent<Thrower>();
+    scene.CreateGameObject("between").AddComponent<Recorder>(journal);
+    scene.CreateGameObject("odd").AddComponent<OddThrower>();
+    scene.CreateGameObject("last").AddComponent<Recorder>(journal);
     scene.Tick(0.01f);
     scene.Tick(0.01f);
     EXPECT_EQ(thrower.updates, 2);
-    EXPECT_EQ(log.Count(engine::LogType::Exception, "boom"), 2);
+    EXPECT_EQ(log.Count(engine::LogType::Exception, "Update of 't' threw: boom"), 2);
+    EXPECT_EQ(log.Count(engine::LogType::Exception, "Update of 'odd' threw an unknown exception"), 2);
+    EXPECT_EQ(Only(journal, "Update"), (Journal{"between.Update", "last.Update", "between.Update", "last.Update"}))
+        << "the components after one that throws still run, in order";
+}
+
+// A frame calls each system hook only on the systems that override it, in the order the systems were added;
+// an override inherited or declared private still counts.
+TEST(Scene, SystemHooksReachEverySystemThatOverridesThem) {
+    struct Stepper : engine::SceneSystem {
+        Stepper(engine::Scene& scene, Journal& journal) : SceneSystem(scene), journal(journal) {}
+        void FixedStep(float) override { journal.push_back("stepper.FixedStep"); }
+        void AfterUpdate(float) override { journal.push_back("stepper.AfterUpdate"); }
+        Journal& journal;
+    };
+    struct LateStepper : Stepper {
+        using Stepper::Stepper;
+        void AfterLateUpdate(float) override { journal.push_back("late.AfterLateUpdate"); }
+    };
+    struct Secretive : engine::SceneSystem {
+        Secretive(engine::Scene& scene, Journal& journal) : SceneSystem(scene), journal(journal) {}
+        Journal& journal;
+
+    private:
+        void BeginFrame(float) override { journal.push_back("secretive.BeginFrame"); }
+        void AfterLateUpdate(float) override { journal.push_back("secretive.AfterLateUpdate"); }
+    };
+    struct Idle : engine::SceneSystem {
+        using SceneSystem::SceneSystem;
+    };
+    Journal journal;
+    engine::Scene scene;
+    scene.AddSystem<Idle>();
+    scene.AddSystem<LateStepper>(journal);
+    scene.AddSystem<Secretive>(journal);
+    scene.AddSystem<Stepper>(journal);
+    scene.Start();
+    scene.Tick(0.02f);
+    EXPECT_EQ(journal, (Journal{"secretive.BeginFrame", "stepper.FixedStep", "stepper.FixedStep",
+                                "stepper.AfterUpdate", "stepper.AfterUpdate", "late.AfterLateUpdate",
+                                "secretive.AfterLateUpdate"}));
 }
 
 TEST(Scene, QuitDisablesThenDestroysEverything) {
