@@ -22,32 +22,51 @@ constexpr size_t Lanes = 8;
 constexpr size_t BlocksAtOnce = 4;
 constexpr size_t Stride = Lanes * BlocksAtOnce;
 static_assert(Stride <= 32, "the lanes of a stride make one 32-bit mask");
+constexpr float Endless = std::numeric_limits<float>::infinity();
 
-// Every box of `few` against the boxes whose sides (min x, y, z, max x, y, z) stand in `sides`, `padded` of
-// them in whole strides, a block at once; the pairs that touch are appended as (many id, few id), in the order
-// of the many. The processor's own version where it has wide vectors (below) makes the same comparisons, so
-// gives the same answers.
+// A class's boxes as the few-against-many test reads them: six runs of sides (min x, y, z, max x, y, z) and the
+// ids, by place.
+struct SideRuns {
+    const float* side[6];
+    const uint32_t* ids;
+};
+
+// True when the box at `at` of `few` touches the box around stride `stride` of the many, whose sides stand in
+// `strideSides`: when it does not, no box of the stride can touch it.
+[[gnu::always_inline]] inline bool TouchesStride(const SideRuns& few, uint32_t at, const float* const strideSides[6],
+                                                 size_t stride) {
+    return (strideSides[0][stride] <= few.side[3][at]) & (few.side[0][at] <= strideSides[3][stride]) &
+           (strideSides[1][stride] <= few.side[4][at]) & (few.side[1][at] <= strideSides[4][stride]) &
+           (strideSides[2][stride] <= few.side[5][at]) & (few.side[2][at] <= strideSides[5][stride]);
+}
+
+// Every box of `few` against the boxes of `many`, `padded` of them in whole strides, a block at once, passing
+// over the strides whose surrounding box (in `strideSides`, padded to whole lanes) it does not touch; the pairs
+// that touch are appended as (many id, few id), in the order of the many. The processor's own version where it
+// has wide vectors (below) makes the same comparisons, so gives the same answers.
 #if defined(__x86_64__) && defined(__GNUC__)
 #define DEEPHAUL_WIDE_SIDES 1
 __attribute__((target("default")))
 #endif
-void TestAgainstSides(const DenseCellPairs::Box* few, uint32_t fewCount, const float* const sides[6], size_t padded,
-                      const DenseCellPairs::Box* many, std::vector<BroadPhase::Pair>& out) {
+void TestAgainstSides(const SideRuns& few, uint32_t fewCount, const SideRuns& many, size_t padded,
+                      const float* const strideSides[6], std::vector<BroadPhase::Pair>& out) {
     // Written out without helpers: a function passing these vectors would change its calling convention
     // between the builds.
     using Floats = float __attribute__((vector_size(Lanes * sizeof(float))));
     using Ints = int32_t __attribute__((vector_size(Lanes * sizeof(int32_t))));
-    const float* const minXs = sides[0];
-    const float* const minYs = sides[1];
-    const float* const minZs = sides[2];
-    const float* const maxXs = sides[3];
-    const float* const maxYs = sides[4];
-    const float* const maxZs = sides[5];
+    const float* const minXs = many.side[0];
+    const float* const minYs = many.side[1];
+    const float* const minZs = many.side[2];
+    const float* const maxXs = many.side[3];
+    const float* const maxYs = many.side[4];
+    const float* const maxZs = many.side[5];
     for (uint32_t f = 0; f < fewCount; ++f) {
-        const Bounds& box = few[f].bounds;
-        const Floats lowX = Floats{} + box.min.x, lowY = Floats{} + box.min.y, lowZ = Floats{} + box.min.z;
-        const Floats highX = Floats{} + box.max.x, highY = Floats{} + box.max.y, highZ = Floats{} + box.max.z;
+        const Floats lowX = Floats{} + few.side[0][f], lowY = Floats{} + few.side[1][f],
+                     lowZ = Floats{} + few.side[2][f];
+        const Floats highX = Floats{} + few.side[3][f], highY = Floats{} + few.side[4][f],
+                     highZ = Floats{} + few.side[5][f];
         for (size_t at = 0; at < padded; at += Stride) {
+            if (!TouchesStride(few, f, strideSides, at / Stride)) continue;
             Ints touch[BlocksAtOnce];
             for (size_t block = 0; block < BlocksAtOnce; ++block) {
                 const size_t first = at + block * Lanes;
@@ -72,7 +91,7 @@ void TestAgainstSides(const DenseCellPairs::Box* few, uint32_t fewCount, const f
             if (any == 0) continue;
             for (size_t block = 0; block < BlocksAtOnce; ++block) {
                 for (size_t lane = 0; lane < Lanes; ++lane) {
-                    if (touch[block][lane] != 0) out.push_back({many[at + block * Lanes + lane].id, few[f].id});
+                    if (touch[block][lane] != 0) out.push_back({many.ids[at + block * Lanes + lane], few.ids[f]});
                 }
             }
         }
@@ -80,77 +99,161 @@ void TestAgainstSides(const DenseCellPairs::Box* few, uint32_t fewCount, const f
 }
 
 #ifdef DEEPHAUL_WIDE_SIDES
-// The same tests with the processor's 8-wide vectors, each block's answer taken as a mask of lanes at once, so a
-// stride that touches nothing costs one test of a number.
-__attribute__((target("avx2"))) void TestAgainstSides(const DenseCellPairs::Box* few, uint32_t fewCount,
-                                                       const float* const sides[6], size_t padded,
-                                                       const DenseCellPairs::Box* many,
+// The lanes of eight boxes from `first` on, whose sides stand in `sides`, that touch the box whose sides stand
+// broadcast in `box` (min x, y, z, max x, y, z), as a mask.
+__attribute__((target("avx2"), always_inline)) inline uint32_t TouchingLanes(const float* const sides[6], size_t first,
+                                                                              const __m256 (&box)[6]) {
+    const __m256 x = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(sides[0] + first), box[3], _CMP_LE_OQ),
+                                   _mm256_cmp_ps(box[0], _mm256_loadu_ps(sides[3] + first), _CMP_LE_OQ));
+    const __m256 y = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(sides[1] + first), box[4], _CMP_LE_OQ),
+                                   _mm256_cmp_ps(box[1], _mm256_loadu_ps(sides[4] + first), _CMP_LE_OQ));
+    const __m256 z = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(sides[2] + first), box[5], _CMP_LE_OQ),
+                                   _mm256_cmp_ps(box[2], _mm256_loadu_ps(sides[5] + first), _CMP_LE_OQ));
+    return static_cast<uint32_t>(_mm256_movemask_ps(_mm256_and_ps(_mm256_and_ps(x, y), z)));
+}
+
+// The same tests with the processor's 8-wide vectors, each block's answer taken as a mask of lanes at once; the
+// strides' own boxes are tested eight at a time, so strides that touch nothing cost an eighth of a test each.
+__attribute__((target("avx2"))) void TestAgainstSides(const SideRuns& few, uint32_t fewCount, const SideRuns& many,
+                                                       size_t padded, const float* const strideSides[6],
                                                        std::vector<BroadPhase::Pair>& out) {
-    const float* const minXs = sides[0];
-    const float* const minYs = sides[1];
-    const float* const minZs = sides[2];
-    const float* const maxXs = sides[3];
-    const float* const maxYs = sides[4];
-    const float* const maxZs = sides[5];
+    const size_t strides = padded / Stride;
     for (uint32_t f = 0; f < fewCount; ++f) {
-        const Bounds& box = few[f].bounds;
-        const __m256 lowX = _mm256_set1_ps(box.min.x), lowY = _mm256_set1_ps(box.min.y),
-                     lowZ = _mm256_set1_ps(box.min.z);
-        const __m256 highX = _mm256_set1_ps(box.max.x), highY = _mm256_set1_ps(box.max.y),
-                     highZ = _mm256_set1_ps(box.max.z);
-        for (size_t at = 0; at < padded; at += Stride) {
-            uint32_t touching = 0;
-            for (size_t block = 0; block < BlocksAtOnce; ++block) {
-                const size_t first = at + block * Lanes;
-                const __m256 x = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(minXs + first), highX, _CMP_LE_OQ),
-                                               _mm256_cmp_ps(lowX, _mm256_loadu_ps(maxXs + first), _CMP_LE_OQ));
-                const __m256 y = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(minYs + first), highY, _CMP_LE_OQ),
-                                               _mm256_cmp_ps(lowY, _mm256_loadu_ps(maxYs + first), _CMP_LE_OQ));
-                const __m256 z = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(minZs + first), highZ, _CMP_LE_OQ),
-                                               _mm256_cmp_ps(lowZ, _mm256_loadu_ps(maxZs + first), _CMP_LE_OQ));
-                const auto lanes = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_and_ps(_mm256_and_ps(x, y), z)));
-                touching |= lanes << (block * Lanes);
+        const __m256 box[6] = {_mm256_set1_ps(few.side[0][f]), _mm256_set1_ps(few.side[1][f]),
+                               _mm256_set1_ps(few.side[2][f]), _mm256_set1_ps(few.side[3][f]),
+                               _mm256_set1_ps(few.side[4][f]), _mm256_set1_ps(few.side[5][f])};
+        for (size_t strideBlock = 0; strideBlock < strides; strideBlock += Lanes) {
+            // The padding strides touch nothing, unless a side of the box is endless: they are left out.
+            const uint32_t inUse = strides - strideBlock >= Lanes ? 0xffu : (1u << (strides - strideBlock)) - 1u;
+            for (uint32_t near = TouchingLanes(strideSides, strideBlock, box) & inUse; near != 0; near &= near - 1) {
+                const size_t at = (strideBlock + static_cast<size_t>(__builtin_ctz(near))) * Stride;
+                uint32_t touching = 0;
+                for (size_t block = 0; block < BlocksAtOnce; ++block)
+                    touching |= TouchingLanes(many.side, at + block * Lanes, box) << (block * Lanes);
+                for (; touching != 0; touching &= touching - 1)
+                    out.push_back({many.ids[at + static_cast<size_t>(__builtin_ctz(touching))], few.ids[f]});
             }
-            for (; touching != 0; touching &= touching - 1)
-                out.push_back({many[at + static_cast<size_t>(__builtin_ctz(touching))].id, few[f].id});
         }
     }
 }
 #endif
 
+// The box around each of `strides` strides of the sides into `bounds`, six runs (as the sides) of `boundsRoom`. Boxes made one after another tend to
+// lie near one another (a group of fish), so the box around a stride is small and most few boxes pass it over.
+// Begun from the far ends, and a side that is not a number never takes the place of one that is (the comparison
+// fails for it): such a box touches nothing.
+#ifdef DEEPHAUL_WIDE_SIDES
+__attribute__((target("default")))
+#endif
+void BoundStrides(const float* const sides[6], size_t strides, float* bounds, size_t boundsRoom) {
+    for (int side = 0; side < 6; ++side) {
+        const bool low = side < 3;
+        const float* values = sides[side];
+        for (size_t stride = 0; stride < strides; ++stride) {
+            float bound = low ? Endless : -Endless;
+            for (size_t i = stride * Stride; i < (stride + 1) * Stride; ++i) {
+                const float value = values[i];
+                bound = low ? (value < bound ? value : bound) : (value > bound ? value : bound);
+            }
+            bounds[static_cast<size_t>(side) * boundsRoom + stride] = bound;
+        }
+    }
+}
+
+#ifdef DEEPHAUL_WIDE_SIDES
+// The same with 8-wide vectors: the lowest (highest) of each lane over the stride's blocks, then across the lanes.
+// The vector minimum and maximum give their second operand where either is not a number, which keeps the bound.
+__attribute__((target("avx2"))) void BoundStrides(const float* const sides[6], size_t strides, float* bounds,
+                                                   size_t boundsRoom) {
+    for (int side = 0; side < 6; ++side) {
+        const bool low = side < 3;
+        const float* values = sides[side];
+        for (size_t stride = 0; stride < strides; ++stride) {
+            const float* first = values + stride * Stride;
+            __m256 bound = _mm256_set1_ps(low ? Endless : -Endless);
+            for (size_t block = 0; block < BlocksAtOnce; ++block) {
+                const __m256 next = _mm256_loadu_ps(first + block * Lanes);
+                bound = low ? _mm256_min_ps(next, bound) : _mm256_max_ps(next, bound);
+            }
+            __m128 half = low ? _mm_min_ps(_mm256_castps256_ps128(bound), _mm256_extractf128_ps(bound, 1))
+                              : _mm_max_ps(_mm256_castps256_ps128(bound), _mm256_extractf128_ps(bound, 1));
+            const __m128 swapped = _mm_movehl_ps(half, half);
+            half = low ? _mm_min_ps(half, swapped) : _mm_max_ps(half, swapped);
+            const __m128 second = _mm_shuffle_ps(half, half, 1);
+            half = low ? _mm_min_ss(half, second) : _mm_max_ss(half, second);
+            bounds[static_cast<size_t>(side) * boundsRoom + stride] = _mm_cvtss_f32(half);
+        }
+    }
+}
+#endif
+
+SideRuns RunsOf(const std::vector<float>& sides, size_t roomSize, const std::vector<uint32_t>& ids) {
+    SideRuns runs{};
+    for (size_t side = 0; side < 6; ++side)
+        runs.side[side] = sides.data() + side * roomSize;
+    runs.ids = ids.data();
+    return runs;
+}
+
 } // namespace
 
 void PairFinder::Begin() {
-    for (ClassBoxes& boxes : _classes)
+    for (ClassBoxes& boxes : _classes) {
         boxes.count = 0;
+        boxes.wholeMade = false;
+        boxes.stridesMade = false;
+    }
 }
 
 void PairFinder::Grow(ClassBoxes& boxes) {
-    boxes.room.resize(std::max<size_t>(64, 2 * boxes.room.size()));
-    boxes.roomSize = static_cast<uint32_t>(boxes.room.size());
+    // Whole strides, so the sides can be padded to the next stride in place.
+    const size_t oldRoom = boxes.roomSize;
+    const size_t room = std::max<size_t>(64, 2 * oldRoom);
+    static_assert(64 % Stride == 0, "the room grows in whole strides");
+    std::vector<float> sides(6 * room);
+    for (size_t side = 0; side < 6; ++side)
+        std::copy_n(boxes.sides.data() + side * oldRoom, boxes.count, sides.data() + side * room);
+    boxes.sides.swap(sides);
+    boxes.ids.resize(room);
+    boxes.roomSize = static_cast<uint32_t>(room);
+}
+
+const PairFinder::Box* PairFinder::Whole(ClassBoxes& boxes) {
+    if (!boxes.wholeMade) {
+        boxes.whole.resize(boxes.count);
+        const SideRuns runs = RunsOf(boxes.sides, boxes.roomSize, boxes.ids);
+        for (uint32_t i = 0; i < boxes.count; ++i) {
+            Box& box = boxes.whole[i];
+            box.bounds.min = Vector3(runs.side[0][i], runs.side[1][i], runs.side[2][i]);
+            box.bounds.max = Vector3(runs.side[3][i], runs.side[4][i], runs.side[5][i]);
+            box.id = runs.ids[i];
+        }
+        boxes.wholeMade = true;
+    }
+    return boxes.whole.data();
 }
 
 void PairFinder::FindPairs(const Meets& meets, std::vector<BroadPhase::Pair>& out) {
-    _sidesOf = nullptr;
     _present.clear();
     for (int c = 0; c < ClassCount; ++c) {
         if (_classes[static_cast<size_t>(c)].count != 0) _present.push_back(static_cast<uint8_t>(c));
     }
     for (size_t i = 0; i < _present.size(); ++i) {
-        const ClassBoxes& a = _classes[_present[i]];
+        ClassBoxes& a = _classes[_present[i]];
         for (size_t j = i; j < _present.size(); ++j) {
             if (!meets[_present[i]][_present[j]]) continue;
             if (i == j) {
-                SelfPairs(a.room.data(), a.count, out);
+                SelfPairs(a, out);
             } else {
-                const ClassBoxes& b = _classes[_present[j]];
-                CrossPairs(a.room.data(), a.count, b.room.data(), b.count, out);
+                CrossPairs(a, _classes[_present[j]], out);
             }
         }
     }
 }
 
-void PairFinder::SelfPairs(const Box* boxes, uint32_t count, std::vector<BroadPhase::Pair>& out) {
+void PairFinder::SelfPairs(ClassBoxes& boxClass, std::vector<BroadPhase::Pair>& out) {
+    const Box* boxes = Whole(boxClass);
+    const uint32_t count = boxClass.count;
     if (count <= SmallClass) {
         for (uint32_t i = 0; i < count; ++i) {
             for (uint32_t j = i + 1; j < count; ++j) {
@@ -168,10 +271,13 @@ void PairFinder::SelfPairs(const Box* boxes, uint32_t count, std::vector<BroadPh
         out[k] = {boxes[out[k].a].id, boxes[out[k].b].id};
 }
 
-void PairFinder::CrossPairs(const Box* a, uint32_t countA, const Box* b, uint32_t countB,
-                            std::vector<BroadPhase::Pair>& out) {
+void PairFinder::CrossPairs(ClassBoxes& classA, ClassBoxes& classB, std::vector<BroadPhase::Pair>& out) {
+    const uint32_t countA = classA.count;
+    const uint32_t countB = classB.count;
     if (std::max(countA, countB) < SmallClass) {
         // Both small: testing every two costs less than laying either out.
+        const Box* a = Whole(classA);
+        const Box* b = Whole(classB);
         for (uint32_t i = 0; i < countA; ++i) {
             for (uint32_t j = 0; j < countB; ++j) {
                 if (a[i].bounds.Intersects(b[j].bounds)) out.push_back({a[i].id, b[j].id});
@@ -180,11 +286,15 @@ void PairFinder::CrossPairs(const Box* a, uint32_t countA, const Box* b, uint32_
         return;
     }
     if (static_cast<uint64_t>(countA) * countB <= GridCostPerBox * (countA + countB)) {
-        const bool manyOnA = countA >= countB;
-        TestFewAgainstMany(manyOnA ? b : a, manyOnA ? countB : countA, manyOnA ? a : b, manyOnA ? countA : countB,
-                           out);
+        if (countA >= countB) {
+            TestFewAgainstMany(classB, classA, out);
+        } else {
+            TestFewAgainstMany(classA, classB, out);
+        }
         return;
     }
+    const Box* a = Whole(classA);
+    const Box* b = Whole(classB);
     if (_cellSizeSetting == 0.0f && _dense.Find(a, countA, b, countB, out)) return;
     // The hashed grid holds the smaller side; each box of the larger asks it.
     const bool gridOnA = countA <= countB;
@@ -200,32 +310,28 @@ void PairFinder::CrossPairs(const Box* a, uint32_t countA, const Box* b, uint32_
     }
 }
 
-void PairFinder::TestFewAgainstMany(const Box* few, uint32_t fewCount, const Box* many, uint32_t manyCount,
-                                    std::vector<BroadPhase::Pair>& out) {
-    // The many boxes' sides in arrays of their own, padded to whole strides with boxes that touch nothing, so one
-    // box is tested against a block of them at once. A crowd met by several small classes is laid out once.
-    if (many != _sidesOf || manyCount != _sidesCount) {
-        const size_t padded = (manyCount + Stride - 1) / Stride * Stride;
-        for (std::vector<float>* side : {&_minX, &_minY, &_minZ, &_maxX, &_maxY, &_maxZ})
-            side->resize(padded);
-        for (size_t pad = manyCount; pad < padded; ++pad) {
-            _minX[pad] = _minY[pad] = _minZ[pad] = std::numeric_limits<float>::infinity();
-            _maxX[pad] = _maxY[pad] = _maxZ[pad] = -std::numeric_limits<float>::infinity();
-        }
-        for (uint32_t i = 0; i < manyCount; ++i) {
-            const Bounds& bounds = many[i].bounds;
-            _minX[i] = bounds.min.x;
-            _minY[i] = bounds.min.y;
-            _minZ[i] = bounds.min.z;
-            _maxX[i] = bounds.max.x;
-            _maxY[i] = bounds.max.y;
-            _maxZ[i] = bounds.max.z;
-        }
-        _sidesOf = many;
-        _sidesCount = manyCount;
+void PairFinder::TestFewAgainstMany(const ClassBoxes& few, ClassBoxes& many, std::vector<BroadPhase::Pair>& out) {
+    // The many boxes' sides padded to whole strides with boxes that touch nothing, so one box is tested against a
+    // block of them at once; the room holds whole strides. A crowd met by several small classes is bounded once.
+    const size_t padded = (many.count + Stride - 1) / Stride * Stride;
+    const size_t strides = padded / Stride;
+    if (!many.stridesMade) {
+        float* const sides = many.sides.data();
+        for (size_t side = 0; side < 6; ++side)
+            std::fill(sides + side * many.roomSize + many.count, sides + side * many.roomSize + padded,
+                      side < 3 ? Endless : -Endless);
+        // The strides' boxes padded to whole lanes with boxes that touch nothing, to be tested eight at a time.
+        many.strideRoom = (strides + Lanes - 1) / Lanes * Lanes;
+        many.strideSides.resize(6 * many.strideRoom);
+        for (size_t side = 0; side < 6; ++side)
+            std::fill_n(many.strideSides.data() + side * many.strideRoom, many.strideRoom, side < 3 ? Endless : -Endless);
+        BoundStrides(RunsOf(many.sides, many.roomSize, many.ids).side, strides, many.strideSides.data(),
+                     many.strideRoom);
+        many.stridesMade = true;
     }
-    const float* const sides[6] = {_minX.data(), _minY.data(), _minZ.data(), _maxX.data(), _maxY.data(), _maxZ.data()};
-    TestAgainstSides(few, fewCount, sides, _minX.size(), many, out);
+    const SideRuns strideRuns = RunsOf(many.strideSides, many.strideRoom, many.ids);
+    TestAgainstSides(RunsOf(few.sides, few.roomSize, few.ids), few.count, RunsOf(many.sides, many.roomSize, many.ids),
+                     padded, strideRuns.side, out);
 }
 
 void PairFinder::BuildGrid(const Box* boxes, uint32_t count) {

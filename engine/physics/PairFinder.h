@@ -13,7 +13,9 @@ namespace engine {
 /// Finds the boxes that may touch among boxes sorted into classes (the physics world's class is a layer and
 /// whether the collider is a trigger). Only classes that meet are looked at together, so a class that meets
 /// nothing of its own (fish that ignore fish) costs nothing however crowded. Two classes with few boxes
-/// between them are tested box against box; larger ones go through a plain-array grid where they are spread
+/// between them are tested box against box, eight of the larger side at a time, passing over each run of 32 of
+/// them whose surrounding box misses (boxes added one after another tend to lie together, as a group of fish
+/// does); larger ones go through a plain-array grid where they are spread
 /// evenly, else through a hashed grid over the smaller side, queried with each box of the larger. Buffers are
 /// kept between steps, so a steady scene allocates nothing.
 class PairFinder {
@@ -28,22 +30,22 @@ public:
 
     /// Forgets the boxes of the last step.
     void Begin();
-    /// Adds a box under the caller's `id` in class `boxClass` (below ClassCount), straight into its class's list.
+    /// Adds a box under the caller's `id` in class `boxClass` (below ClassCount), straight into its class's sides.
     /// Inlined by force: it runs for every collider of every step.
     [[gnu::always_inline]] void Add(uint32_t id, const Bounds& bounds, uint32_t boxClass) {
         ClassBoxes& boxes = _classes[boxClass < ClassCount ? boxClass : ClassCount - 1];
         if (boxes.count == boxes.roomSize) [[unlikely]]
             Grow(boxes);
-        // Field by field: a whole box built aside and copied makes the compiler write it in pieces and read it
-        // back at once, which the processor cannot forward and waits for.
-        Box& box = boxes.room[boxes.count++];
-        box.bounds.min.x = bounds.min.x;
-        box.bounds.min.y = bounds.min.y;
-        box.bounds.min.z = bounds.min.z;
-        box.bounds.max.x = bounds.max.x;
-        box.bounds.max.y = bounds.max.y;
-        box.bounds.max.z = bounds.max.z;
-        box.id = id;
+        const uint32_t at = boxes.count++;
+        float* const side = boxes.sides.data();
+        const size_t room = boxes.roomSize;
+        side[at] = bounds.min.x;
+        side[room + at] = bounds.min.y;
+        side[2 * room + at] = bounds.min.z;
+        side[3 * room + at] = bounds.max.x;
+        side[4 * room + at] = bounds.max.y;
+        side[5 * room + at] = bounds.max.z;
+        boxes.ids[at] = id;
     }
     /// Appends to `out` every two boxes whose classes meet and whose bounds overlap or touch, each pair once,
     /// as (id, id) in no particular order.
@@ -52,21 +54,34 @@ public:
 private:
     using Box = DenseCellPairs::Box;
 
-    void SelfPairs(const Box* boxes, uint32_t count, std::vector<BroadPhase::Pair>& out);
-    void CrossPairs(const Box* a, uint32_t countA, const Box* b, uint32_t countB, std::vector<BroadPhase::Pair>& out);
-    /// Every box of `few` against every box of `many`.
-    void TestFewAgainstMany(const Box* few, uint32_t fewCount, const Box* many, uint32_t manyCount,
-                            std::vector<BroadPhase::Pair>& out);
-    /// Builds the grid over `count` boxes.
-    void BuildGrid(const Box* boxes, uint32_t count);
-
-    // The boxes of one class in the order added: the first `count` of `room`, which only grows (its size kept
-    // beside, so a box added is not a division away from knowing it fits).
+    // The boxes of one class in the order added, kept as six runs of sides (min x, y, z, max x, y, z) of
+    // `roomSize` each, the first `count` of each in use, and their ids: a class tested against a crowd is read
+    // as it is, eight boxes at a time. The room only grows, in whole strides, and its size is kept beside so a
+    // box added is not a division away from knowing it fits. The boxes whole, for the ways that read them so,
+    // are made when first asked for in a FindPairs.
     struct ClassBoxes {
-        std::vector<Box> room;
+        std::vector<float> sides;
+        std::vector<uint32_t> ids;
         uint32_t count = 0;
         uint32_t roomSize = 0;
+        std::vector<Box> whole;
+        bool wholeMade = false;
+        // The box around each stride of the sides, padded to whole lanes; made when first asked for.
+        std::vector<float> strideSides;
+        size_t strideRoom = 0;
+        bool stridesMade = false;
+
+        const float* Side(int side) const { return sides.data() + static_cast<size_t>(side) * roomSize; }
     };
+
+    /// The boxes of a class whole, made on first use in a FindPairs.
+    const Box* Whole(ClassBoxes& boxes);
+    void SelfPairs(ClassBoxes& boxes, std::vector<BroadPhase::Pair>& out);
+    void CrossPairs(ClassBoxes& a, ClassBoxes& b, std::vector<BroadPhase::Pair>& out);
+    /// Every box of `few` against every box of `many`.
+    void TestFewAgainstMany(const ClassBoxes& few, ClassBoxes& many, std::vector<BroadPhase::Pair>& out);
+    /// Builds the grid over `count` boxes.
+    void BuildGrid(const Box* boxes, uint32_t count);
 
     [[gnu::noinline]] static void Grow(ClassBoxes& boxes);
 
@@ -74,9 +89,6 @@ private:
     std::vector<uint8_t> _present; // classes with boxes, ascending
     std::vector<float> _sizeSamples;
     std::vector<uint32_t> _hits;
-    std::vector<float> _minX, _minY, _minZ, _maxX, _maxY, _maxZ; // the many boxes' sides, padded
-    const Box* _sidesOf = nullptr; // the boxes laid out in the sides in this FindPairs, and how many
-    uint32_t _sidesCount = 0;
     DenseCellPairs _dense;
     BroadPhase _grid;
     float _cellSizeSetting = 0.0f;

@@ -32,6 +32,10 @@ struct Scenario {
     bool planar;  // every box centred on y = 0 at whole units (cell boundaries)
     bool hugeBox; // one more box of class 1, a million units across
     float offset = 0.0f; // added to every centre on x and z, where floats are coarse
+    // The first class made group after group, each group's centres within a tenth of the spread of its own
+    // centre (fish of one group are made together); 0 for no groups.
+    int groups = 0;
+    bool someNotANumber = false; // every 37th box of the first class has a side that is not a number
 };
 
 std::vector<Item> MakeItems(const Scenario& s, uint32_t seed) {
@@ -39,14 +43,20 @@ std::vector<Item> MakeItems(const Scenario& s, uint32_t seed) {
     std::uniform_real_distribution<float> position(-s.spread, s.spread);
     std::uniform_real_distribution<float> logSize(std::log(s.minSize), std::log(s.maxSize));
     std::vector<Item> items;
+    Vector3 groupCenter(0.0f);
     for (size_t c = 0; c < s.counts.size(); ++c) {
         for (int i = 0; i < s.counts[c]; ++i) {
             Vector3 center(position(rng), s.planar ? 0.0f : position(rng), position(rng));
+            if (c == 0 && s.groups > 0) {
+                if (i % (s.counts[0] / s.groups + 1) == 0) groupCenter = center;
+                center = groupCenter + center * 0.1f;
+            }
             if (s.planar) center = glm::round(center);
             center += Vector3(s.offset, 0.0f, s.offset);
             const Vector3 half(std::exp(logSize(rng)) * 0.5f, std::exp(logSize(rng)) * 0.5f,
                                std::exp(logSize(rng)) * 0.5f);
             items.push_back({Bounds::FromCenterExtents(center, half), static_cast<uint32_t>(c)});
+            if (c == 0 && s.someNotANumber && i % 37 == 0) items.back().bounds.min.y = std::nanf("");
         }
     }
     return items;
@@ -91,6 +101,8 @@ const Scenario Scenarios[] = {
      false,
      false},
     {"classes that meet nothing", {300, 300}, {}, 10, 0.5f, 2.0f, false, false},
+    {"a crowd in groups meeting a few", {1500, 8}, {{0, 1}}, 100, 0.5f, 12.0f, false, false, 0.0f, 24, true},
+    {"groups touching a few on whole units", {700, 20}, {{0, 1}}, 60, 1.0f, 1.0f, true, false, 0.0f, 20},
 };
 
 TEST(PairFinder, FindsEveryTouchingPairOfMeetingClassesOnce) {
@@ -112,6 +124,47 @@ TEST(PairFinder, FindsEveryTouchingPairOfMeetingClassesOnce) {
             EXPECT_EQ(unique.size(), found.size()) << "a pair was reported twice";
             EXPECT_EQ(unique, BruteForcePairs(items, meets));
         }
+    }
+}
+
+TEST(PairFinder, BoxesTouchingACrowdOnlyOnItsOuterFacesArePaired) {
+    // A cube of 4 x 4 x 4 unit boxes made row by row, and for each of its six faces a box outside it that
+    // only touches that face: each meets the crowd's outermost boxes exactly on their sides. Once as it is, once
+    // with the second layer's boxes (the back half of the first 32) not a number on one side.
+    for (const bool secondLayerNotANumber : {false, true}) {
+        SCOPED_TRACE(secondLayerNotANumber ? "second layer not a number" : "whole");
+        std::vector<Item> items;
+        for (int x = 0; x < 4; ++x) {
+            for (int y = 0; y < 4; ++y) {
+                for (int z = 0; z < 4; ++z)
+                    items.push_back({{Vector3(x, y, z), Vector3(x + 1, y + 1, z + 1)}, 0});
+            }
+        }
+        if (secondLayerNotANumber) {
+            for (size_t i = 16; i < 32; ++i)
+                items[i].bounds.min.y = std::nanf("");
+        }
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const float face : {0.0f, 4.0f}) {
+                Bounds outside{Vector3(1.0f), Vector3(2.0f)};
+                outside.min[axis] = face == 0.0f ? -1.0f : 4.0f;
+                outside.max[axis] = face == 0.0f ? 0.0f : 5.0f;
+                items.push_back({outside, 1});
+            }
+        }
+        PairFinder::Meets meets{};
+        meets[0][1] = meets[1][0] = true;
+        PairFinder finder;
+        finder.Begin();
+        for (uint32_t i = 0; i < items.size(); ++i)
+            finder.Add(i, items[i].bounds, items[i].boxClass);
+        std::vector<engine::BroadPhase::Pair> found;
+        finder.FindPairs(meets, found);
+        PairSet unique;
+        for (const auto& p : found)
+            unique.insert({std::min(p.a, p.b), std::max(p.a, p.b)});
+        EXPECT_EQ(unique.size(), found.size()) << "a pair was reported twice";
+        EXPECT_EQ(unique, BruteForcePairs(items, meets));
     }
 }
 
