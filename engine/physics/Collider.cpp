@@ -19,7 +19,9 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::SetTrigger(bool trigger) {
+    if (trigger == _trigger) return;
     _trigger = trigger;
+    if (_world != nullptr) _world->_solidsStale = true;
 }
 
 void Collider::Awake() {

@@ -87,6 +87,7 @@ void PhysicsWorld::Register(Collider& collider) {
     collider._world = this;
     collider._slot = slot;
     if (collider._colliderId == 0) collider._colliderId = _nextColliderId++;
+    if (!collider._trigger) _solidsStale = true;
 }
 
 void PhysicsWorld::Unregister(Collider& collider, bool deliverExits) {
@@ -95,6 +96,7 @@ void PhysicsWorld::Unregister(Collider& collider, bool deliverExits) {
     _colliderObjects[collider._slot] = nullptr;
     _freeColliderSlots.push_back(collider._slot);
     collider._world = nullptr;
+    if (!collider._trigger) _solidsStale = true;
 
     // Events already queued for it would outlive it.
     for (TriggerEvent& event : _queue) {
@@ -256,14 +258,19 @@ void PhysicsWorld::MoveBodies(float dt) {
         _bodyObjectsStale = false;
     }
 
+    // The solid colliders change only when one comes or goes or a trigger flag changes; kept in slot order, the
+    // order the walls are met in.
+    if (_solidsStale) {
+        _solids.clear();
+        for (Collider* collider : _colliders) {
+            if (collider != nullptr && !collider->_trigger) _solids.push_back(collider);
+        }
+        _solidsStale = false;
+    }
     _statics.clear();
     _bodyColliders.clear();
-    const size_t count = _colliders.size();
-    for (size_t slot = 0; slot < count; ++slot) {
-        // Asked for ahead, as the trigger pass does; that pass then finds them at hand.
-        if (slot + PrefetchAhead < count) __builtin_prefetch(_colliders[slot + PrefetchAhead]);
-        Collider* collider = _colliders[slot];
-        if (collider == nullptr || collider->_trigger || !Participates(*collider)) continue;
+    for (Collider* collider : _solids) {
+        if (!Participates(*collider)) continue;
         if (Rigidbody* body = BodyOf(*collider)) {
             // A collider of a disabled body neither moves nor blocks.
             if (Participates(*body)) _bodyColliders.push_back({body->_slot, collider});

@@ -146,6 +146,8 @@ private:
     std::vector<WorldShape> _liveShapes;
     std::vector<StaticCollider> _statics;
     std::vector<BodyCollider> _bodyColliders;
+    std::vector<Collider*> _solids; // the colliders that are not triggers, in slot order
+    bool _solidsStale = false;      // a solid collider came or went, or a trigger flag changed, since it was made
     std::vector<BodyObject> _bodyObjects; // sorted by object, for finding a collider's body
     bool _bodyObjectsStale = true;        // a body came or went since _bodyObjects was made
     std::vector<float> _sizeSamples;

@@ -233,6 +233,41 @@ TEST(Rigidbody, PassesWhatDoesNotBlock) {
     }
 }
 
+TEST(Rigidbody, WallsChangedWhileABodyMovesAreMetFromTheNextStep) {
+    // A ball pushed along x at 10 units a second; halfway through, something about a wall changes. A blocking
+    // wall holds it one unit short of its centre (half the wall and the ball's radius).
+    struct Case {
+        const char* name;
+        float wallX;
+        bool wallTrigger;
+        std::function<void(Scene&, GameObject& wall)> change; // after 50 of the 150 steps
+        float endX;
+    };
+    const Case cases[] = {
+        {"a blocking wall made a trigger", 5, false,
+         [](Scene&, GameObject& w) { w.GetComponent<engine::Collider>()->SetTrigger(true); }, 24},
+        {"a trigger wall made solid ahead", 15, true,
+         [](Scene&, GameObject& w) { w.GetComponent<engine::Collider>()->SetTrigger(false); }, 14},
+        {"a blocking wall told it is solid again", 5, false,
+         [](Scene&, GameObject& w) { w.GetComponent<engine::Collider>()->SetTrigger(false); }, 4},
+        {"a wall made ahead", 40, false, [](Scene& s, GameObject&) { Wall(s, "new", {15, 0, 0}, {1, 10, 10}); }, 14},
+        {"a blocking wall destroyed", 5, false, [](Scene& s, GameObject& w) { s.Destroy(w); }, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        GameObject& wall = Wall(scene, "wall", {c.wallX, 0, 0}, {1, 10, 10});
+        wall.GetComponent<engine::Collider>()->SetTrigger(c.wallTrigger);
+        GameObject& ball = Ball(scene, {0, 0, 0}, 0.5f);
+        ball.AddComponent<Pusher>().target = {10, 0, 0};
+        scene.Start();
+        Steps(scene, 50);
+        c.change(scene, wall);
+        Steps(scene, 100);
+        EXPECT_NEAR(ball.transform().Position().x, c.endX, 1e-3f);
+    }
+}
+
 TEST(Rigidbody, NonFiniteVelocityIsDroppedWithAWarning) {
     testsupport::CapturedLog log;
     Scene scene;
