@@ -119,7 +119,7 @@ public:
             engine::GameObject& object = _scene.CreateGameObject("c");
             object.transform().SetPosition({crowd.position[i].x, 0.0f, crowd.position[i].y});
             auto& collider = object.AddComponent<engine::SphereCollider>();
-            collider.radius = crowd.radius[i];
+            collider.SetRadius(crowd.radius[i]);
             collider.SetTrigger(crowd.trigger[i] != 0);
             object.AddComponent<Listener>(static_cast<uint32_t>(i), _changes);
             _transforms.push_back(&object.transform());

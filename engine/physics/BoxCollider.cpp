@@ -30,7 +30,7 @@ bool BoxCollider::SameAsMade(const MadeFrom& now) const {
 
 WorldShape BoxCollider::ComputeWorldShape() const {
     const Transform& t = transform();
-    if (center != Vector3(0.0f)) return WorldShape::Box(WorldCenter(), t.Rotation(), glm::abs(size * t.LossyScale()) * 0.5f);
+    if (Center() != Vector3(0.0f)) return WorldShape::Box(WorldCenter(), t.Rotation(), glm::abs(size * t.LossyScale()) * 0.5f);
     const MadeFrom now{t.Position(), t.Rotation(), t.LossyScale(), size};
     if (!SameAsMade(now)) {
         _made = WorldShape::Box(now.position, now.rotation, glm::abs(now.size * now.scale) * 0.5f);

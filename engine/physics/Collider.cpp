@@ -24,6 +24,10 @@ void Collider::SetTrigger(bool trigger) {
     if (_world != nullptr) _world->_solidsStale = true;
 }
 
+void Collider::SetCenter(Vector3 center) {
+    _center = center;
+}
+
 void Collider::Awake() {
     PhysicsWorld::Of(scene()).Register(*this);
 }

@@ -26,7 +26,9 @@ public:
     /// Makes the collider a trigger or a solid one; seen by the next physics step.
     void SetTrigger(bool trigger);
     /// Centre of the shape in the object's local units.
-    Vector3 center{0.0f};
+    Vector3 Center() const { return _center; }
+    /// Moves the centre of the shape; seen by the next physics step.
+    void SetCenter(Vector3 center);
 
     /// The body that moves this collider: one on its own object, else on the nearest parent; null without one.
     Rigidbody* attachedRigidbody() const;
@@ -46,17 +48,18 @@ public:
 
 protected:
     explicit Collider(bool sphere = false) : _sphere(sphere) {}
-    /// The world place of `center`: the object's position itself for a centre at the origin (the usual case),
+    /// The world place of the centre: the object's position itself for a centre at the origin (the usual case),
     /// the same value without turning a zero offset.
     Vector3 WorldCenter() const { return WorldCenter(transform()); }
     /// The same, from `objectTransform`, this collider's own transform.
     Vector3 WorldCenter(const Transform& objectTransform) const {
-        return center == Vector3(0.0f) ? objectTransform.Position() : objectTransform.TransformPoint(center);
+        return _center == Vector3(0.0f) ? objectTransform.Position() : objectTransform.TransformPoint(_center);
     }
 
 private:
     friend class PhysicsWorld;
 
+    Vector3 _center{0.0f};
     bool _trigger = false;
     bool _sphere;
     PhysicsWorld* _world = nullptr;

@@ -402,14 +402,14 @@ void PhysicsWorld::FindTriggerOverlaps() {
             const auto& sphere = *static_cast<const SphereCollider*>(collider);
             const Transform& transform = object.transform();
             float x, y, z;
-            if (sphere.center == Vector3(0.0f)) {
+            if (sphere.Center() == Vector3(0.0f)) {
                 // The position read a number at a time: read whole, the compiler passes it through memory in
                 // pieces of other sizes than it reads back, which the processor cannot forward and waits for.
                 x = transform.Position().x;
                 y = transform.Position().y;
                 z = transform.Position().z;
             } else {
-                const Vector3 at = transform.TransformPoint(sphere.center);
+                const Vector3 at = transform.TransformPoint(sphere.Center());
                 x = at.x;
                 y = at.y;
                 z = at.z;

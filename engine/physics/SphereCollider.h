@@ -18,7 +18,9 @@ public:
     SphereCollider() : Collider(true) {}
 
     /// Radius in local units.
-    float radius = 0.5f;
+    float Radius() const { return _radius; }
+    /// Sets the radius; seen by the next physics step.
+    void SetRadius(float radius) { _radius = radius; }
 
     WorldShape ComputeWorldShape() const override;
     /// The world centre and radius of the shape ComputeWorldShape gives, without building it, from
@@ -28,9 +30,16 @@ public:
     }
     /// The radius of that sphere alone.
     float WorldRadius(const Transform& objectTransform) const {
-        const Vector3 scale = objectTransform.LossyScale();
-        return std::abs(radius) * std::max(std::max(std::abs(scale.x), std::abs(scale.y)), std::abs(scale.z));
+        return ScaledRadius(_radius, objectTransform.LossyScale());
     }
+    /// A sphere's world radius from its local `radius` and its object's lossy scale.
+    static float ScaledRadius(float radius, Vector3 lossyScale) {
+        return std::abs(radius) *
+               std::max(std::max(std::abs(lossyScale.x), std::abs(lossyScale.y)), std::abs(lossyScale.z));
+    }
+
+private:
+    float _radius = 0.5f;
 };
 
 } // namespace engine

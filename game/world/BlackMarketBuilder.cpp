@@ -155,7 +155,7 @@ void BuildBlackMarket(engine::Scene& scene, const GameContent& content, World& w
     marker.gameObject().AddComponent<RotationAnimation>().SetDirection({0.0f, 0.0f, 1.0f});
     auto& volume = station.AddComponent<engine::SphereCollider>();
     volume.SetTrigger(true);
-    volume.radius = place.triggerRadius;
+    volume.SetRadius(place.triggerRadius);
     auto& controller = station.AddComponent<UpgradeStationController>();
     controller.SetAnimator(&BuildStationAnimator(station, model.transform()));
     controller.SetBlackMarket(&market);

@@ -133,7 +133,7 @@ void BuildFarms(engine::Scene& scene, const GameContent& content, World& world) 
         marker.gameObject().AddComponent<RotationAnimation>().SetDirection({0.0f, 0.0f, 1.0f});
         auto& volume = object.AddComponent<engine::SphereCollider>();
         volume.SetTrigger(true);
-        volume.radius = place.place.triggerRadius;
+        volume.SetRadius(place.place.triggerRadius);
         auto& farm = object.AddComponent<FarmController>();
         farm.SetFarmUIController(&panel);
         farm.SetKind(place.kind, kind.income, kind.capacity);

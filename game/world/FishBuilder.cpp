@@ -23,7 +23,7 @@ constexpr float BigFishHalfWidth = 0.3f;
 engine::SphereCollider& AddTrigger(engine::GameObject& object, float radius) {
     auto& collider = object.AddComponent<engine::SphereCollider>();
     collider.SetTrigger(true);
-    collider.radius = radius;
+    collider.SetRadius(radius);
     return collider;
 }
 

@@ -42,7 +42,7 @@ engine::GameObject& BuildRunner(engine::Scene& scene, const HelperBoatContent& k
     body.layer = RunnerLayer;
     auto& volume = body.AddComponent<engine::SphereCollider>();
     volume.SetTrigger(true);
-    volume.radius = kind.triggerRadius;
+    volume.SetRadius(kind.triggerRadius);
     auto& runner = body.AddComponent<CargoModel>();
     runner.SetBotData(&kind.data);
     runner.SetNavAgent(&agent);
@@ -58,7 +58,7 @@ engine::GameObject& BuildCatcher(engine::Scene& scene, const HelperBoatContent& 
     engine::GameObject& body = scene.CreateGameObject("Catcher", &root.transform());
     auto& range = body.AddComponent<engine::SphereCollider>();
     range.SetTrigger(true);
-    range.radius = kind.triggerRadius;
+    range.SetRadius(kind.triggerRadius);
     engine::GameObject& origin = scene.CreateGameObject("Claw origin", &root.transform());
     origin.transform().SetLocalPosition({0.0f, -0.3f, 1.0f});
     auto& boat = body.AddComponent<SubSubmarineModel>();
@@ -76,7 +76,7 @@ void BuildCatcherStation(engine::Scene& scene, const GameContent& content, World
         BuildModel(scene, station.transform(), {"station", content.catcher.look.color, 0.6f});
     auto& volume = station.AddComponent<engine::SphereCollider>();
     volume.SetTrigger(true);
-    volume.radius = layout.triggerRadius;
+    volume.SetRadius(layout.triggerRadius);
 
     std::vector<engine::Transform*> spots;
     engine::GameObject& spotsRoot = scene.CreateGameObject("Fishing spots");

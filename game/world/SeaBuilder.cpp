@@ -123,7 +123,7 @@ void BuildStation(engine::Scene& scene, const WorldLayoutContent& layout, World&
 
     auto& volume = station.AddComponent<engine::SphereCollider>();
     volume.SetTrigger(true);
-    volume.radius = layout.stationTriggerRadius;
+    volume.SetRadius(layout.stationTriggerRadius);
 
     auto& controller = station.AddComponent<BaseStationController>();
     controller.SetAnimObject(&buoy);

@@ -41,8 +41,8 @@ TEST(Collider, WorldSizeFollowsTheLossyScale) {
          {0, 0, 0},
          [](GameObject& o) -> engine::Collider& {
              auto& c = o.AddComponent<engine::SphereCollider>();
-             c.radius = 0.5f;
-             c.center = {0, 1, 0};
+             c.SetRadius(0.5f);
+             c.SetCenter({0, 1, 0});
              return c;
          },
          {{-1.5f, 1.5f, -1.5f}, {1.5f, 4.5f, 1.5f}},

@@ -62,7 +62,7 @@ protected:
         GameObject& object = scene.CreateGameObject(name);
         object.transform().SetPosition(position);
         auto& collider = object.AddComponent<SphereCollider>();
-        collider.radius = radius;
+        collider.SetRadius(radius);
         collider.SetTrigger(trigger);
         object.AddComponent<TriggerJournal>(journal);
         return object;
@@ -102,7 +102,7 @@ TEST_F(PhysicsWorldFixture, PairsNeedATriggerAndTwoObjects) {
     Sphere("solidA", {0, 0, 0}, 1.0f, false);
     Sphere("solidB", {0.5f, 0, 0}, 1.0f, false);
     GameObject& both = Sphere("both", {10, 0, 0}, 1.0f, true);
-    both.AddComponent<SphereCollider>().radius = 2.0f; // a second collider of the same object
+    both.AddComponent<SphereCollider>().SetRadius(2.0f); // a second collider of the same object
     scene.Start();
     EXPECT_TRUE(StepAndTake().empty());
 }
@@ -269,7 +269,7 @@ TEST_F(PhysicsWorldFixture, SameSceneGivesTheSameJournal) {
             GameObject& object = scene.CreateGameObject(Numbered("o", i));
             object.transform().SetPosition({static_cast<float>(i % 8), 0, static_cast<float>(i / 8)});
             auto& collider = object.AddComponent<SphereCollider>();
-            collider.radius = 0.4f;
+            collider.SetRadius(0.4f);
             collider.SetTrigger(i % 3 == 0);
             object.AddComponent<TriggerJournal>(journal);
             object.AddComponent<Wanderer>();

@@ -41,7 +41,7 @@ GameObject& Ball(Scene& scene, Vector3 position, float radius) {
     GameObject& ball = scene.CreateGameObject("ball");
     ball.transform().SetPosition(position);
     ball.AddComponent<Rigidbody>();
-    ball.AddComponent<engine::SphereCollider>().radius = radius;
+    ball.AddComponent<engine::SphereCollider>().SetRadius(radius);
     return ball;
 }
 
@@ -76,7 +76,7 @@ TEST(Rigidbody, BlockedByWallAndSlidesAlongIt) {
         float halfWidth; // how far the body reaches towards the wall from its position
     };
     const Case cases[] = {
-        {"sphere", [](GameObject& b) { b.AddComponent<engine::SphereCollider>().radius = 0.5f; }, 0.5f},
+        {"sphere", [](GameObject& b) { b.AddComponent<engine::SphereCollider>().SetRadius(0.5f); }, 0.5f},
         {"upright capsule",
          [](GameObject& b) {
              auto& c = b.AddComponent<engine::CapsuleCollider>();
@@ -93,7 +93,7 @@ TEST(Rigidbody, BlockedByWallAndSlidesAlongIt) {
          [](GameObject& b) {
              GameObject& hull = b.scene().CreateGameObject("hull", &b.transform());
              hull.transform().SetLocalPosition({0.25f, 0, 0});
-             hull.AddComponent<engine::SphereCollider>().radius = 0.5f;
+             hull.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
          },
          0.75f},
     };

@@ -41,7 +41,7 @@ struct StationRig : CatchRig {
             engine::GameObject& body = s.CreateGameObject("runner body", &root.transform());
             auto& volume = body.AddComponent<engine::SphereCollider>();
             volume.SetTrigger(true);
-            volume.radius = 0.5f;
+            volume.SetRadius(0.5f);
             body.AddComponent<game::CargoModel>();
             return root;
         });
@@ -267,7 +267,7 @@ TEST(BaseStationController, ACatcherBoatHandsItsCatchOverAndAnEmptyOneCreditsNot
     boatObject.transform().SetPosition({0.0f, 0.0f, 0.0f});
     auto& volume = boatObject.AddComponent<engine::SphereCollider>();
     volume.SetTrigger(true);
-    volume.radius = 0.5f;
+    volume.SetRadius(0.5f);
     boatObject.AddComponent<game::SubSubmarineModel>();
     int deliveries = 0;
     rig.station.CatcherDeliveredAction.Add([&](const std::vector<game::FishCurrencyData>&) { ++deliveries; });

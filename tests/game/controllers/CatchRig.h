@@ -81,7 +81,7 @@ struct CatchRig : ProgressFixture {
         if (soft != 0) kind.CurrencyData.push_back({game::CurrencyEnum::Soft, soft});
         engine::GameObject& o = scene.CreateGameObject(name);
         o.transform().SetPosition(Outside());
-        o.AddComponent<engine::SphereCollider>().radius = 0.1f;
+        o.AddComponent<engine::SphereCollider>().SetRadius(0.1f);
         auto& fish = o.AddComponent<game::SimpleFishModel>();
         fish.SetFishData(&kind);
         return fish;

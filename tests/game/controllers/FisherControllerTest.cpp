@@ -155,7 +155,7 @@ TEST(FisherController, LeavingAnotherColliderOfTheSubmarineIsNotLeavingTheRadius
     // A small sensing volume on the same object as the catching capsule (world radius 0.3).
     auto& sensor = rig.player.AddComponent<engine::SphereCollider>();
     sensor.SetTrigger(true);
-    sensor.radius = 0.003f;
+    sensor.SetRadius(0.003f);
     auto& a = rig.AddFish("a", 1, LongHealth);
     rig.Begin();
     rig.Move(a, {0.1f, 0.0f, 0.0f}); // inside both

@@ -42,8 +42,8 @@ struct AttackScene : FishScene {
         const game::FishAreaSO& kind = attackKinds.emplace_back(attackKind);
         auto& range = submarine.AddComponent<engine::SphereCollider>();
         range.SetTrigger(true);
-        range.radius = 3.0f;
-        hull.AddComponent<engine::SphereCollider>().radius = 0.5f;
+        range.SetRadius(3.0f);
+        hull.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
         fisher.SetHealthController(&health);
         health.PlayerTakeDamage.Add([this] { ++bites; });
         submarine.transform().SetPosition({20.0f, -2.0f, 0.0f});
@@ -52,7 +52,7 @@ struct AttackScene : FishScene {
         engine::GameObject& volume = scene.CreateGameObject("attack volume", &fish->transform());
         auto& sensor = volume.AddComponent<engine::SphereCollider>();
         sensor.SetTrigger(true);
-        sensor.radius = 1.0f;
+        sensor.SetRadius(1.0f);
         listener = &volume.AddComponent<game::AttackTriggerListener>();
         fish->SetTriggerListener(listener);
         Begin();

@@ -38,13 +38,13 @@ struct CatcherRig : CatchRig {
         baseStation.transform().SetPosition({-200.0f, 0.0f, 0.0f});
         auto& volume = stationObject.AddComponent<engine::SphereCollider>();
         volume.SetTrigger(true);
-        volume.radius = 1.0f;
+        volume.SetRadius(1.0f);
         boats.SetBotTemplate([](engine::Scene& s) -> engine::GameObject& {
             engine::GameObject& root = s.CreateGameObject("boat");
             engine::GameObject& body = s.CreateGameObject("boat body", &root.transform());
             auto& range = body.AddComponent<engine::SphereCollider>();
             range.SetTrigger(true);
-            range.radius = 2.0f;
+            range.SetRadius(2.0f);
             body.AddComponent<game::SubSubmarineModel>();
             return root;
         });
