@@ -22,18 +22,29 @@ void Collider::SetTrigger(bool trigger) {
     if (trigger == _trigger) return;
     _trigger = trigger;
     if (_world != nullptr) _world->_solidsStale = true;
+    Changed();
 }
 
 void Collider::SetCenter(Vector3 center) {
     _center = center;
+    Changed();
+}
+
+void Collider::Changed() {
+    if (_world != nullptr) _world->Refresh(*this);
 }
 
 void Collider::Awake() {
     PhysicsWorld::Of(scene()).Register(*this);
 }
 
+void Collider::OnEnable() {
+    Changed();
+}
+
 void Collider::OnDisable() {
     ++_generation;
+    Changed();
 }
 
 void Collider::OnDestroy() {

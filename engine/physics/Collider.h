@@ -43,11 +43,14 @@ public:
     uint32_t ColliderId() const { return _colliderId; }
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 protected:
     explicit Collider(bool sphere = false) : _sphere(sphere) {}
+    /// Tells the physics world that something it keeps of this collider changed.
+    void Changed();
     /// The world place of the centre: the object's position itself for a centre at the origin (the usual case),
     /// the same value without turning a zero offset.
     Vector3 WorldCenter() const { return WorldCenter(transform()); }

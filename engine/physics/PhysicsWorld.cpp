@@ -30,15 +30,11 @@ bool Participates(const Component& component) {
     return component.IsActiveAndEnabled() && !component.gameObject().IsDestroyed();
 }
 
-// Asks the memory for what the trigger pass reads of a collider: the collider itself, and of its object the
-// layer and state and the start of the transform (its parent, position, kept position and scale and flags), which
-// lie together. Inlined by force: called as a function of its own it looks like one that does nothing, and the
-// compiler drops the call.
-[[gnu::always_inline]] inline void Prefetch(const Collider* collider, const GameObject* object) {
-    if (collider == nullptr) return;
-    const char* own = reinterpret_cast<const char*>(collider);
-    __builtin_prefetch(own);
-    __builtin_prefetch(own + sizeof(SphereCollider) - 1);
+// Asks the memory for what the trigger pass reads of a collider's object: its layer and state and the start of
+// the transform (its parent, position, kept position and scale and flags), which lie together. Inlined by force:
+// called as a function of its own it looks like one that does nothing, and the compiler drops the call.
+[[gnu::always_inline]] inline void Prefetch(const GameObject* object) {
+    if (object == nullptr) return;
     __builtin_prefetch(&object->layer);
     __builtin_prefetch(reinterpret_cast<const char*>(&object->transform()) + TransformReadBytes - 1);
 }
@@ -83,17 +79,28 @@ void PhysicsWorld::Register(Collider& collider) {
         slot = static_cast<uint32_t>(_colliders.size());
         _colliders.push_back(&collider);
         _colliderObjects.push_back(&collider.gameObject());
+        _slotStates.push_back({});
     }
     collider._world = this;
     collider._slot = slot;
     if (collider._colliderId == 0) collider._colliderId = _nextColliderId++;
     if (!collider._trigger) _solidsStale = true;
+    Refresh(collider);
+}
+
+void PhysicsWorld::Refresh(const Collider& collider) {
+    SlotState& state = _slotStates[collider._slot];
+    state.flags = static_cast<uint8_t>((collider.IsActiveAndEnabled() ? SlotLive : 0) |
+                                       (collider._trigger ? SlotTrigger : 0) |
+                                       (collider._sphere && collider._center == Vector3(0.0f) ? SlotCentredSphere : 0));
+    state.radius = collider._sphere ? static_cast<const SphereCollider&>(collider).Radius() : 0.0f;
 }
 
 void PhysicsWorld::Unregister(Collider& collider, bool deliverExits) {
     if (collider._world != this) return;
     _colliders[collider._slot] = nullptr;
     _colliderObjects[collider._slot] = nullptr;
+    _slotStates[collider._slot] = {};
     _freeColliderSlots.push_back(collider._slot);
     collider._world = nullptr;
     if (!collider._trigger) _solidsStale = true;
@@ -387,34 +394,29 @@ void PhysicsWorld::FindTriggerOverlaps() {
     LiveCollider* const live = _live.data();
     Collider* const* const colliders = _colliders.data();
     const GameObject* const* const objects = _colliderObjects.data();
+    const SlotState* const states = _slotStates.data();
     uint32_t liveCount = 0;
     bool anyTrigger = false;
     for (size_t slot = 0; slot < count; ++slot) {
-        // Asked for ahead: in a big world the colliders and their objects lie far apart in memory.
-        if (slot + PrefetchAhead < count) Prefetch(colliders[slot + PrefetchAhead], objects[slot + PrefetchAhead]);
-        Collider* collider = colliders[slot];
-        if (collider == nullptr || !Participates(*collider)) continue;
+        // Asked for ahead: in a big world the objects lie far apart in memory.
+        if (slot + PrefetchAhead < count) Prefetch(objects[slot + PrefetchAhead]);
+        const SlotState state = states[slot];
+        if ((state.flags & SlotLive) == 0) continue;
         const GameObject& object = *objects[slot];
-        const bool trigger = collider->_trigger;
+        if (object.IsDestroyed()) continue;
+        Collider* collider = colliders[slot];
+        const bool trigger = (state.flags & SlotTrigger) != 0;
         Bounds bounds;
-        if (collider->IsSphere()) {
-            // A sphere (most colliders) is kept whole in its entry, without building its shape.
-            const auto& sphere = *static_cast<const SphereCollider*>(collider);
+        if ((state.flags & SlotCentredSphere) != 0) {
+            // A sphere centred on its object (most colliders) is kept whole in its entry, from the transform and
+            // what is kept of it here, without reading the collider. The position read a number at a time: read
+            // whole, the compiler passes it through memory in pieces of other sizes than it reads back, which the
+            // processor cannot forward and waits for.
             const Transform& transform = object.transform();
-            float x, y, z;
-            if (sphere.Center() == Vector3(0.0f)) {
-                // The position read a number at a time: read whole, the compiler passes it through memory in
-                // pieces of other sizes than it reads back, which the processor cannot forward and waits for.
-                x = transform.Position().x;
-                y = transform.Position().y;
-                z = transform.Position().z;
-            } else {
-                const Vector3 at = transform.TransformPoint(sphere.Center());
-                x = at.x;
-                y = at.y;
-                z = at.z;
-            }
-            const float radius = sphere.WorldRadius(transform);
+            const float x = transform.Position().x;
+            const float y = transform.Position().y;
+            const float z = transform.Position().z;
+            const float radius = SphereCollider::ScaledRadius(state.radius, transform.LossyScale());
             // One test for all four numbers: a number less itself is zero exactly when it is finite, and a sum
             // with one that is not a number, or endless, is not zero.
             if (!((x - x) + (y - y) + (z - z) + (radius - radius) == 0.0f)) continue;

@@ -69,7 +69,7 @@ private:
 
     static constexpr uint32_t NoShape = UINT32_MAX;
     // What the trigger pass reads of each collider taking part, side by side and small, as pairs read them in
-    // no order: a sphere (most colliders) whole, any other shape by its place in _liveShapes.
+    // no order: a centred sphere (most colliders) whole, any other shape by its place in _liveShapes.
     struct LiveCollider {
         Collider* collider;
         Vector3 center;
@@ -102,10 +102,24 @@ private:
         const GameObject* object;
         Rigidbody* body;
     };
+    // What the trigger pass needs of a collider that it keeps itself, by slot, so that most colliders are never
+    // read in a step: kept up to date by the collider's notices (enabled, disabled, a trigger flag, a centre or a
+    // radius set).
+    enum SlotFlag : uint8_t {
+        SlotLive = 1,          // enabled on an active object
+        SlotTrigger = 2,       // a trigger
+        SlotCentredSphere = 4, // a sphere centred on its object: worked out from the object's transform alone
+    };
+    struct SlotState {
+        float radius; // a centred sphere's local radius
+        uint8_t flags;
+    };
 
     void Register(Collider& collider);
     // With `deliverExits` its overlaps end with exits now (the collider is about to go); else silently.
     void Unregister(Collider& collider, bool deliverExits);
+    /// Takes in what the trigger pass keeps of a registered collider, as the collider is now.
+    void Refresh(const Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
 
@@ -119,8 +133,8 @@ private:
     void MoveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last, float dt);
     void ResolveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last);
     void FindTriggerOverlaps();
-    /// Fills `entry` and `bounds` for a collider of any shape but a sphere, keeping its shape in _liveShapes;
-    /// false when the shape is not finite. Apart from the pass, as few colliders take this way.
+    /// Fills `entry` and `bounds` for a collider of any shape but a sphere centred on its object, keeping its
+    /// shape in _liveShapes; false when the shape is not finite. Apart from the pass, as few colliders take this way.
     [[gnu::noinline]] bool AddLiveShape(Collider& collider, LiveCollider& entry, Bounds& bounds);
     float ChooseCellSize(const std::vector<StaticCollider>& colliders);
     bool Overlaps(const LiveCollider& a, const LiveCollider& b) const;
@@ -129,6 +143,7 @@ private:
 
     std::vector<Collider*> _colliders; // by slot; null where free
     std::vector<const GameObject*> _colliderObjects; // the object of each, by slot, to be asked for ahead
+    std::vector<SlotState> _slotStates;               // what the pass keeps of each, by slot; no flags where free
     std::vector<uint32_t> _freeColliderSlots;
     std::vector<Rigidbody*> _bodies; // by slot; null where free
     std::vector<uint32_t> _freeBodySlots;

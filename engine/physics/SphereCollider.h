@@ -20,7 +20,10 @@ public:
     /// Radius in local units.
     float Radius() const { return _radius; }
     /// Sets the radius; seen by the next physics step.
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        Changed();
+    }
 
     WorldShape ComputeWorldShape() const override;
     /// The world centre and radius of the shape ComputeWorldShape gives, without building it, from

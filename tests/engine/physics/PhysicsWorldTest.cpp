@@ -183,6 +183,14 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 false},
         EndCase{"ObjectDestroyed", [](Scene& scene, GameObject& fish) { scene.Destroy(fish); }, false},
+        EndCase{"RadiiShrunk",
+                [](Scene& scene, GameObject& fish) {
+                    fish.GetComponent<SphereCollider>()->SetRadius(0.2f);
+                    scene.Find("zone")->GetComponent<SphereCollider>()->SetRadius(0.2f);
+                },
+                true},
+        EndCase{"CentreMovedAway",
+                [](Scene&, GameObject& fish) { fish.GetComponent<Collider>()->SetCenter({10, 0, 0}); }, true},
         EndCase{"TriggerFlagCleared",
                 [](Scene&, GameObject& fish) {
                     // Both solid now: no pair is considered any more.
@@ -190,6 +198,69 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 true}),
     [](const testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
+
+// A change to a collider after the start that makes a zone of radius 1 at the origin and a fish of radius 0.5
+// three units away (unless moved before the start) overlap; each must begin the overlap at the next step.
+struct BeginCase {
+    const char* name;
+    std::function<void(GameObject& zone, GameObject& fish)> before; // before the start
+    std::function<void(GameObject& zone, GameObject& fish)> change;
+};
+
+void PrintTo(const BeginCase& beginCase, std::ostream* out) {
+    *out << beginCase.name;
+}
+
+class PhysicsWorldBegins : public PhysicsWorldFixture, public testing::WithParamInterface<BeginCase> {};
+
+TEST_P(PhysicsWorldBegins, OverlapBeginsAtTheNextStep) {
+    GameObject& zone = Sphere("zone", {0, 0, 0}, 1.0f, true);
+    GameObject& fish = Sphere("fish", {3, 0, 0}, 0.5f, false);
+    if (GetParam().before) GetParam().before(zone, fish);
+    scene.Start();
+    EXPECT_TRUE(StepAndTake().empty());
+    GetParam().change(zone, fish);
+    EXPECT_EQ(StepAndTake(), (Journal{"zone.Enter(fish)", "fish.Enter(zone)"}));
+    EXPECT_TRUE(StepAndTake().empty());
+}
+
+// Places the fish on the zone's edge, where it overlaps the zone whenever both take part.
+void OnTheEdge(GameObject& fish) {
+    fish.transform().SetPosition({0.5f, 0, 0});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsWorldBegins,
+    testing::Values(
+        BeginCase{"ZoneRadiusGrown", nullptr,
+                  [](GameObject& zone, GameObject&) { zone.GetComponent<SphereCollider>()->SetRadius(3.0f); }},
+        BeginCase{"CentreMovedOntoTheZone", nullptr,
+                  [](GameObject&, GameObject& fish) { fish.GetComponent<Collider>()->SetCenter({-3, 0, 0}); }},
+        BeginCase{"CentreMovedBackToTheObject",
+                  [](GameObject&, GameObject& fish) {
+                      OnTheEdge(fish);
+                      fish.GetComponent<Collider>()->SetCenter({5, 0, 0});
+                  },
+                  [](GameObject&, GameObject& fish) { fish.GetComponent<Collider>()->SetCenter({0, 0, 0}); }},
+        BeginCase{"ColliderEnabled",
+                  [](GameObject&, GameObject& fish) {
+                      OnTheEdge(fish);
+                      fish.GetComponent<Collider>()->SetEnabled(false);
+                  },
+                  [](GameObject&, GameObject& fish) { fish.GetComponent<Collider>()->SetEnabled(true); }},
+        BeginCase{"ObjectActivated",
+                  [](GameObject&, GameObject& fish) {
+                      OnTheEdge(fish);
+                      fish.SetActive(false);
+                  },
+                  [](GameObject&, GameObject& fish) { fish.SetActive(true); }},
+        BeginCase{"ZoneMadeATrigger",
+                  [](GameObject& zone, GameObject& fish) {
+                      OnTheEdge(fish);
+                      zone.GetComponent<Collider>()->SetTrigger(false);
+                  },
+                  [](GameObject& zone, GameObject&) { zone.GetComponent<Collider>()->SetTrigger(true); }}),
+    [](const testing::TestParamInfo<BeginCase>& param) { return std::string(param.param.name); });
 
 TEST_F(PhysicsWorldFixture, DestroyedDuringUpdateExitsBeforeTheFrameRemovesIt) {
     // The exit comes after LateUpdate, before the end-of-frame removal, so the leaving collider still exists
