@@ -6,9 +6,24 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string objectName, int32_t instanceId)
-    : _transform(*this), name(std::move(objectName)), _scene(&scene), _instanceId(instanceId) {}
+    : _transform(*this), _scene(&scene), _record(MakeRecord(scene, std::move(objectName), instanceId)),
+      name(_record->name), tag(_record->tag) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // The components go with the record, while the name they may still read lives.
+    _record->~Record();
+    ObjectStore::Free(_record, sizeof(Record));
+}
+
+GameObject::Record* GameObject::MakeRecord(Scene& scene, std::string objectName, int32_t instanceId) {
+    void* memory = scene._records.Allocate(sizeof(Record));
+    try {
+        return ::new (memory) Record(std::move(objectName), instanceId);
+    } catch (...) {
+        ObjectStore::Free(memory, sizeof(Record));
+        throw;
+    }
+}
 
 void* GameObject::StoreRoom(size_t bytes) {
     return _scene->_store.Allocate(bytes);
@@ -16,7 +31,7 @@ void* GameObject::StoreRoom(size_t bytes) {
 
 size_t GameObject::StoredBytes() const {
     size_t bytes = ObjectStore::SlotBytes(sizeof(GameObject));
-    for (const auto& component : _components)
+    for (const auto& component : Components())
         bytes += ObjectStore::SlotBytes(component->_bytes);
     return bytes;
 }
@@ -28,7 +43,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, uint32_t typeId, u
     component->_typeId = typeId;
     component->_phases = phases;
     Component& attached = *component;
-    _components.push_back(std::move(component));
+    _record->components.push_back(std::move(component));
     _scene->NoteHierarchyChanged();
     _scene->RegisterComponent(attached);
 }
@@ -45,7 +60,8 @@ void GameObject::RefreshHierarchyActivity() {
     if (activeInHierarchy == _activeInHierarchy) return;
     _activeInHierarchy = activeInHierarchy;
     // By index: a component's OnEnable may add components to this object.
-    for (size_t i = 0; i < _components.size(); ++i) _scene->RefreshLiveState(*_components[i]);
+    const std::vector<std::unique_ptr<Component>>& components = Components();
+    for (size_t i = 0; i < components.size(); ++i) _scene->RefreshLiveState(*components[i]);
     // A copy: an OnEnable may re-parent children. Kept between calls, so showing a panel allocates nothing.
     thread_local SnapshotStack<Transform*> snapshots;
     const SnapshotStack<Transform*>::Lease children(snapshots, _transform.Children().begin(),

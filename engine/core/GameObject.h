@@ -18,6 +18,8 @@ class Scene;
 /// An object of the scene: a name, an active flag, a transform and components.
 /// Created by Scene::CreateGameObject in the scene's store; removed at the end of the frame in which it is destroyed.
 class GameObject {
+    struct Record;
+
 public:
     GameObject(Scene& scene, std::string objectName, int32_t instanceId);
     ~GameObject();
@@ -36,16 +38,21 @@ private:
     bool _activeInHierarchy = true;
     bool _destroyed = false;
     Transform _transform;
+    Scene* _scene;
+    // What the frame never reads (the name, the tag, the component list, the life token, the id) lies apart, in
+    // the scene's store of such records, so a pass over many objects streams through fewer bytes.
+    Record* _record;
 
 public:
-    std::string name;
-    std::string tag;
+    /// Both refer to the object's record, and are read and written as plain strings.
+    std::string& name;
+    std::string& tag;
 
     Transform& transform() { return _transform; }
     const Transform& transform() const { return _transform; }
     Scene& scene() const { return *_scene; }
     /// Unique within the process, never reused.
-    int32_t InstanceId() const { return _instanceId; }
+    int32_t InstanceId() const;
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
@@ -71,9 +78,11 @@ public:
         return *component;
     }
 
+    const std::vector<std::unique_ptr<Component>>& Components() const;
+
     /// The first component that is a T, or null (see Component::As).
     template <class T> T* GetComponent() const {
-        for (const auto& component : _components) {
+        for (const auto& component : Components()) {
             if (T* typed = detail::As<T>(component.get())) return typed;
         }
         return nullptr;
@@ -87,7 +96,7 @@ public:
 
     /// Calls `visit` with each component of type T on this object, in order, without gathering them.
     template <class T, class Visit> void ForEachComponent(Visit&& visit) const {
-        for (const auto& component : _components) {
+        for (const auto& component : Components()) {
             if (T* typed = detail::As<T>(component.get())) visit(*typed);
         }
     }
@@ -115,10 +124,10 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
-    /// Bytes this object and its components take in the scene's store (its children not counted).
+    /// Bytes this object and its components take in the scene's store: what a step over them may read (its
+    /// children and its record not counted).
     size_t StoredBytes() const;
-    std::weak_ptr<const void> LifeToken() const { return _life; }
+    std::weak_ptr<const void> LifeToken() const;
 
 private:
     friend class Scene;
@@ -134,12 +143,30 @@ private:
     void* StoreRoom(size_t bytes);
     void Attach(std::unique_ptr<Component> component, uint32_t typeId, uint8_t phases, size_t bytes);
     void RefreshHierarchyActivity();
+    static Record* MakeRecord(Scene& scene, std::string objectName, int32_t instanceId);
 
-    Scene* _scene;
-    int32_t _instanceId;
-    std::vector<std::unique_ptr<Component>> _components;
-    std::shared_ptr<const int> _life = std::make_shared<const int>(0);
 };
+
+/// The part of an object the frame never reads.
+struct GameObject::Record {
+    Record(std::string objectName, int32_t id) : name(std::move(objectName)), instanceId(id) {}
+
+    std::string name;
+    std::string tag;
+    std::vector<std::unique_ptr<Component>> components;
+    std::shared_ptr<const int> life = std::make_shared<const int>(0);
+    int32_t instanceId;
+};
+
+inline const std::vector<std::unique_ptr<Component>>& GameObject::Components() const {
+    return _record->components;
+}
+inline int32_t GameObject::InstanceId() const {
+    return _record->instanceId;
+}
+inline std::weak_ptr<const void> GameObject::LifeToken() const {
+    return _record->life;
+}
 
 } // namespace engine
 

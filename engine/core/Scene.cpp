@@ -74,7 +74,7 @@ void Scene::Destroy(GameObject& object) {
     CollectSubtree(object, subtree);
     for (GameObject* member : subtree) {
         member->_destroyed = true;
-        for (auto& component : member->_components)
+        for (auto& component : member->Components())
             component->_destroyed = true;
     }
     _destroyQueue.push_back(&object);
@@ -255,7 +255,7 @@ void Scene::RemoveDestroyed() {
             CollectSubtree(*root, doomed);
         // Every OnDisable before any OnDestroy, as the objects go together.
         for (GameObject* object : doomed) {
-            for (auto& component : object->_components) {
+            for (auto& component : object->Components()) {
                 if (!component->_live) continue;
                 component->_live = false;
                 Guarded(*component, "OnDisable", [&] { component->OnDisable(); });
@@ -263,7 +263,7 @@ void Scene::RemoveDestroyed() {
             }
         }
         for (GameObject* object : doomed) {
-            for (auto& component : object->_components) {
+            for (auto& component : object->Components()) {
                 if (component->_awoken) Guarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
                 _routines.StopAll(*component);
             }

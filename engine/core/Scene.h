@@ -149,7 +149,8 @@ private:
     template <class Phase>
     void ForEachLive(const std::vector<Component*>& components, const char* what, Phase phase, bool startedOnly);
 
-    ObjectStore _store; // before everything made in it, so it goes last
+    ObjectStore _store;   // before everything made in it, so it goes last
+    ObjectStore _records; // the objects' records (names, component lists), apart from what the frame reads
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
     // The components whose type overrides FixedUpdate, Update or LateUpdate, in creation order.

@@ -83,4 +83,28 @@ TEST(GameObject, PhasesReachOverridesInheritedOrPrivate) {
                                 "all.LateUpdate"}));
 }
 
+// A component going away with its object may still read the object's name. Names long enough to live on the heap
+// show, under AddressSanitizer, a name freed before the components are.
+TEST(GameObject, ComponentsAreFreedWhileTheirObjectIsStillWhole) {
+    struct Mourner : engine::Component {
+        std::vector<std::string>* farewells = nullptr;
+        ~Mourner() override {
+            farewells->push_back(gameObject().name);
+        }
+    };
+    std::vector<std::string> farewells;
+    {
+        engine::Scene scene;
+        engine::GameObject& early = scene.CreateGameObject("an object removed during play");
+        early.AddComponent<Mourner>().farewells = &farewells;
+        early.AddComponent<Shape>();
+        scene.CreateGameObject("an object kept until the end").AddComponent<Mourner>().farewells = &farewells;
+        scene.Start();
+        scene.Destroy(early);
+        scene.Tick(0.02f);
+        EXPECT_EQ(farewells, (std::vector<std::string>{"an object removed during play"}));
+    }
+    EXPECT_EQ(farewells, (std::vector<std::string>{"an object removed during play", "an object kept until the end"}));
+}
+
 } // namespace
