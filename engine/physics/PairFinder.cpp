@@ -161,29 +161,42 @@ void BoundStrides(const float* const sides[6], size_t strides, float* bounds, si
 }
 
 #ifdef DEEPHAUL_WIDE_SIDES
-// The same with 8-wide vectors: the lowest (highest) of each lane over the stride's blocks, then across the lanes.
-// The vector minimum and maximum give their second operand where either is not a number, which keeps the bound.
+// The lower of each lane (with `Low`, else the higher). The vector minimum and maximum give their second operand
+// where either is not a number.
+template <bool Low> __attribute__((target("avx2"), always_inline)) inline __m256 Extreme(__m256 a, __m256 b) {
+    if constexpr (Low) {
+        return _mm256_min_ps(a, b);
+    } else {
+        return _mm256_max_ps(a, b);
+    }
+}
+
+// The lowest (with `Low`, else the highest) of each stride of `values` into `bounds`, with 8-wide vectors: of each
+// lane over the stride's blocks, then across the lanes. The values come first, so one that is not a number keeps
+// the bound.
+template <bool Low>
+__attribute__((target("avx2"), always_inline)) inline void BoundStridesOf(const float* values, size_t strides,
+                                                                           float* bounds) {
+    for (size_t stride = 0; stride < strides; ++stride) {
+        const float* first = values + stride * Stride;
+        __m256 bound = _mm256_set1_ps(Low ? Endless : -Endless);
+        for (size_t block = 0; block < BlocksAtOnce; ++block)
+            bound = Extreme<Low>(_mm256_loadu_ps(first + block * Lanes), bound);
+        // Across the lanes: halves, then pairs, then the last two.
+        bound = Extreme<Low>(bound, _mm256_permute2f128_ps(bound, bound, 1));
+        bound = Extreme<Low>(bound, _mm256_permute_ps(bound, 0x4e));
+        bound = Extreme<Low>(bound, _mm256_permute_ps(bound, 0xb1));
+        bounds[stride] = _mm256_cvtss_f32(bound);
+    }
+}
+
+// The same with 8-wide vectors, a side at a time.
 __attribute__((target("avx2"))) void BoundStrides(const float* const sides[6], size_t strides, float* bounds,
                                                    size_t boundsRoom) {
-    for (int side = 0; side < 6; ++side) {
-        const bool low = side < 3;
-        const float* values = sides[side];
-        for (size_t stride = 0; stride < strides; ++stride) {
-            const float* first = values + stride * Stride;
-            __m256 bound = _mm256_set1_ps(low ? Endless : -Endless);
-            for (size_t block = 0; block < BlocksAtOnce; ++block) {
-                const __m256 next = _mm256_loadu_ps(first + block * Lanes);
-                bound = low ? _mm256_min_ps(next, bound) : _mm256_max_ps(next, bound);
-            }
-            __m128 half = low ? _mm_min_ps(_mm256_castps256_ps128(bound), _mm256_extractf128_ps(bound, 1))
-                              : _mm_max_ps(_mm256_castps256_ps128(bound), _mm256_extractf128_ps(bound, 1));
-            const __m128 swapped = _mm_movehl_ps(half, half);
-            half = low ? _mm_min_ps(half, swapped) : _mm_max_ps(half, swapped);
-            const __m128 second = _mm_shuffle_ps(half, half, 1);
-            half = low ? _mm_min_ss(half, second) : _mm_max_ss(half, second);
-            bounds[static_cast<size_t>(side) * boundsRoom + stride] = _mm_cvtss_f32(half);
-        }
-    }
+    for (size_t side = 0; side < 3; ++side)
+        BoundStridesOf<true>(sides[side], strides, bounds + side * boundsRoom);
+    for (size_t side = 3; side < 6; ++side)
+        BoundStridesOf<false>(sides[side], strides, bounds + side * boundsRoom);
 }
 #endif
 

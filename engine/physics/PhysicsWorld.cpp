@@ -384,18 +384,29 @@ float PhysicsWorld::ChooseCellSize(const std::vector<StaticCollider>& colliders)
         colliders.size(), [&colliders](size_t i) -> const Bounds& { return colliders[i].bounds; }, _sizeSamples);
 }
 
+inline bool PhysicsWorld::CentredSphere(const GameObject& object, float localRadius, Vector3& center, float& radius) {
+    // The position read a number at a time: read whole, the compiler passes it through memory in pieces of other
+    // sizes than it reads back, which the processor cannot forward and waits for.
+    const Transform& transform = object.transform();
+    center.x = transform.Position().x;
+    center.y = transform.Position().y;
+    center.z = transform.Position().z;
+    radius = SphereCollider::ScaledRadius(localRadius, transform.LossyScale());
+    // One test for all four numbers: a number less itself is zero exactly when it is finite, and a sum with one
+    // that is not a number, or endless, is not zero.
+    return (center.x - center.x) + (center.y - center.y) + (center.z - center.z) + (radius - radius) == 0.0f;
+}
+
 void PhysicsWorld::FindTriggerOverlaps() {
     _liveShapes.clear();
     const size_t count = _colliders.size();
-    // Room for every slot up front, so each entry is written in place; the buffers only grow.
-    if (_live.size() < count) _live.resize(count);
-    // The layers and the triggers decide which classes are paired at all, before any box is compared.
+    if (_slotShapes.size() < count) _slotShapes.resize(count);
+    // The layers and the triggers decide which classes are paired at all, before any box is compared. Boxes go in
+    // under their slots.
     _pairFinder.Begin();
-    LiveCollider* const live = _live.data();
     Collider* const* const colliders = _colliders.data();
     const GameObject* const* const objects = _colliderObjects.data();
     const SlotState* const states = _slotStates.data();
-    uint32_t liveCount = 0;
     bool anyTrigger = false;
     for (size_t slot = 0; slot < count; ++slot) {
         // Asked for ahead: in a big world the objects lie far apart in memory.
@@ -404,41 +415,28 @@ void PhysicsWorld::FindTriggerOverlaps() {
         if ((state.flags & SlotLive) == 0) continue;
         const GameObject& object = *objects[slot];
         if (object.IsDestroyed()) continue;
-        Collider* collider = colliders[slot];
         const bool trigger = (state.flags & SlotTrigger) != 0;
-        Bounds bounds;
+        const uint32_t boxClass = ClassOf(object.layer, trigger);
         if ((state.flags & SlotCentredSphere) != 0) {
-            // A sphere centred on its object (most colliders) is kept whole in its entry, from the transform and
-            // what is kept of it here, without reading the collider. The position read a number at a time: read
-            // whole, the compiler passes it through memory in pieces of other sizes than it reads back, which the
-            // processor cannot forward and waits for.
-            const Transform& transform = object.transform();
-            const float x = transform.Position().x;
-            const float y = transform.Position().y;
-            const float z = transform.Position().z;
-            const float radius = SphereCollider::ScaledRadius(state.radius, transform.LossyScale());
-            // One test for all four numbers: a number less itself is zero exactly when it is finite, and a sum
-            // with one that is not a number, or endless, is not zero.
-            if (!((x - x) + (y - y) + (z - z) + (radius - radius) == 0.0f)) continue;
-            // Field by field, for the same reason.
-            LiveCollider& entry = live[liveCount];
-            entry.collider = collider;
-            entry.center.x = x;
-            entry.center.y = y;
-            entry.center.z = z;
-            entry.radius = radius;
-            entry.shape = NoShape;
-            bounds.min.x = x - radius;
-            bounds.min.y = y - radius;
-            bounds.min.z = z - radius;
-            bounds.max.x = x + radius;
-            bounds.max.y = y + radius;
-            bounds.max.z = z + radius;
-        } else if (!AddLiveShape(*collider, live[liveCount], bounds)) {
-            continue;
+            // A sphere centred on its object (most colliders), from the transform and what is kept of it here,
+            // without reading the collider. Its box written field by field, for the reason above, and apart from
+            // the other shapes' so that it stays in registers.
+            Vector3 center;
+            float radius;
+            if (!CentredSphere(object, state.radius, center, radius)) continue;
+            Bounds bounds;
+            bounds.min.x = center.x - radius;
+            bounds.min.y = center.y - radius;
+            bounds.min.z = center.z - radius;
+            bounds.max.x = center.x + radius;
+            bounds.max.y = center.y + radius;
+            bounds.max.z = center.z + radius;
+            _pairFinder.Add(static_cast<uint32_t>(slot), bounds, boxClass);
+        } else {
+            Bounds bounds;
+            if (!AddLiveShape(*colliders[slot], bounds)) continue;
+            _pairFinder.Add(static_cast<uint32_t>(slot), bounds, boxClass);
         }
-        _pairFinder.Add(liveCount, bounds, ClassOf(object.layer, trigger));
-        ++liveCount;
         anyTrigger = anyTrigger || trigger;
     }
 
@@ -448,13 +446,11 @@ void PhysicsWorld::FindTriggerOverlaps() {
         _pairs.clear();
         _pairFinder.FindPairs(_meets, _pairs);
         for (const BroadPhase::Pair& pair : _pairs) {
-            const LiveCollider* a = &_live[pair.a];
-            const LiveCollider* b = &_live[pair.b];
-            // Two colliders of one object never overlap; asked second, as it reads the colliders themselves.
-            if (!Overlaps(*a, *b) || &a->collider->gameObject() == &b->collider->gameObject()) continue;
+            // Two colliders of one object never overlap.
+            if (_colliderObjects[pair.a] == _colliderObjects[pair.b] || !Overlaps(pair.a, pair.b)) continue;
             // The ids and generations do not change within the step, so they are read here, for the few pairs.
-            Collider* low = a->collider;
-            Collider* high = b->collider;
+            Collider* low = _colliders[pair.a];
+            Collider* high = _colliders[pair.b];
             if (high->_colliderId < low->_colliderId) std::swap(low, high);
             _current.push_back(
                 {PairKey(low->_colliderId, high->_colliderId), low, high, low->_generation, high->_generation});
@@ -498,26 +494,36 @@ void PhysicsWorld::FindTriggerOverlaps() {
     _overlaps.swap(_current);
 }
 
-bool PhysicsWorld::AddLiveShape(Collider& collider, LiveCollider& entry, Bounds& bounds) {
+bool PhysicsWorld::AddLiveShape(Collider& collider, Bounds& bounds) {
     const WorldShape shape = collider.ComputeWorldShape();
     if (!shape.IsFinite()) return false;
-    entry = {&collider, shape.center, shape.radius, static_cast<uint32_t>(_liveShapes.size())};
+    _slotShapes[collider._slot] = static_cast<uint32_t>(_liveShapes.size());
     _liveShapes.push_back(shape);
     bounds = shape.ComputeBounds();
     return true;
 }
 
-bool PhysicsWorld::Overlaps(const LiveCollider& a, const LiveCollider& b) const {
-    if (a.shape == NoShape && b.shape == NoShape) {
-        // The spheres' test of ShapesOverlap, read from the entries without the whole shapes.
-        const Vector3 offset = a.center - b.center;
-        const float reach = a.radius + b.radius;
+WorldShape PhysicsWorld::LiveShape(uint32_t slot) const {
+    if ((_slotStates[slot].flags & SlotCentredSphere) == 0) return _liveShapes[_slotShapes[slot]];
+    Vector3 center;
+    float radius;
+    CentredSphere(*_colliderObjects[slot], _slotStates[slot].radius, center, radius);
+    return WorldShape::Sphere(center, radius);
+}
+
+bool PhysicsWorld::Overlaps(uint32_t slotA, uint32_t slotB) const {
+    const uint8_t spheres = _slotStates[slotA].flags & _slotStates[slotB].flags & SlotCentredSphere;
+    if (spheres != 0) {
+        // The spheres' test of ShapesOverlap, worked out again as the pass did, without the whole shapes.
+        Vector3 centerA, centerB;
+        float radiusA, radiusB;
+        CentredSphere(*_colliderObjects[slotA], _slotStates[slotA].radius, centerA, radiusA);
+        CentredSphere(*_colliderObjects[slotB], _slotStates[slotB].radius, centerB, radiusB);
+        const Vector3 offset = centerA - centerB;
+        const float reach = radiusA + radiusB;
         return glm::dot(offset, offset) <= reach * reach;
     }
-    const auto shapeOf = [this](const LiveCollider& live) {
-        return live.shape == NoShape ? WorldShape::Sphere(live.center, live.radius) : _liveShapes[live.shape];
-    };
-    return ShapesOverlap(shapeOf(a), shapeOf(b));
+    return ShapesOverlap(LiveShape(slotA), LiveShape(slotB));
 }
 
 void PhysicsWorld::Deliver(const std::vector<TriggerEvent>& events) {

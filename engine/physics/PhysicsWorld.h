@@ -67,15 +67,6 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
-    static constexpr uint32_t NoShape = UINT32_MAX;
-    // What the trigger pass reads of each collider taking part, side by side and small, as pairs read them in
-    // no order: a centred sphere (most colliders) whole, any other shape by its place in _liveShapes.
-    struct LiveCollider {
-        Collider* collider;
-        Vector3 center;
-        float radius;
-        uint32_t shape; // NoShape for a sphere
-    };
     // A solid collider without a body, as the bodies' push-out reads it.
     struct StaticCollider {
         WorldShape shape;
@@ -133,11 +124,18 @@ private:
     void MoveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last, float dt);
     void ResolveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last);
     void FindTriggerOverlaps();
-    /// Fills `entry` and `bounds` for a collider of any shape but a sphere centred on its object, keeping its
-    /// shape in _liveShapes; false when the shape is not finite. Apart from the pass, as few colliders take this way.
-    [[gnu::noinline]] bool AddLiveShape(Collider& collider, LiveCollider& entry, Bounds& bounds);
+    /// The world centre and radius of a sphere centred on `object` with local radius `localRadius`, as the
+    /// trigger pass works them out each time; false when not finite. Inlined by force: run for most colliders.
+    [[gnu::always_inline]] static bool CentredSphere(const GameObject& object, float localRadius, Vector3& center,
+                                                     float& radius);
+    /// Fills `bounds` for a collider of any shape but a sphere centred on its object, keeping its shape in
+    /// _liveShapes; false when the shape is not finite. Apart from the pass, as few colliders take this way.
+    [[gnu::noinline]] bool AddLiveShape(Collider& collider, Bounds& bounds);
+    /// The shape the trigger pass found for the collider in `slot`, which took part in it.
+    WorldShape LiveShape(uint32_t slot) const;
     float ChooseCellSize(const std::vector<StaticCollider>& colliders);
-    bool Overlaps(const LiveCollider& a, const LiveCollider& b) const;
+    /// True when the shapes of the colliders in the two slots, both taking part in the trigger pass, overlap.
+    bool Overlaps(uint32_t slotA, uint32_t slotB) const;
     void Deliver(const std::vector<TriggerEvent>& events);
     void Notify(Collider& self, Collider& other, bool enter);
 
@@ -157,8 +155,8 @@ private:
     std::vector<Overlap> _overlaps;
 
     // Scratch buffers of the step, kept so that a steady scene allocates nothing.
-    std::vector<LiveCollider> _live; // the first entries of a step in use, the rest room
-    std::vector<WorldShape> _liveShapes;
+    std::vector<WorldShape> _liveShapes; // the shapes of the colliders that are not centred spheres, this step
+    std::vector<uint32_t> _slotShapes;   // by slot, the place of such a collider's shape in _liveShapes
     std::vector<StaticCollider> _statics;
     std::vector<BodyCollider> _bodyColliders;
     std::vector<Collider*> _solids; // the colliders that are not triggers, in slot order
