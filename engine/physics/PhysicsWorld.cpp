@@ -407,7 +407,6 @@ void PhysicsWorld::FindTriggerOverlaps() {
     Collider* const* const colliders = _colliders.data();
     const GameObject* const* const objects = _colliderObjects.data();
     const SlotState* const states = _slotStates.data();
-    bool anyTrigger = false;
     for (size_t slot = 0; slot < count; ++slot) {
         // Asked for ahead: in a big world the objects lie far apart in memory.
         if (slot + PrefetchAhead < count) Prefetch(objects[slot + PrefetchAhead]);
@@ -437,26 +436,24 @@ void PhysicsWorld::FindTriggerOverlaps() {
             if (!AddLiveShape(*colliders[slot], bounds)) continue;
             _pairFinder.Add(static_cast<uint32_t>(slot), bounds, boxClass);
         }
-        anyTrigger = anyTrigger || trigger;
     }
 
+    // Classes meet only where one holds triggers, so a step without triggers finds no pairs.
     _current.clear();
-    if (anyTrigger) {
-        if (_meetsStale) UpdateMeets();
-        _pairs.clear();
-        _pairFinder.FindPairs(_meets, _pairs);
-        for (const BroadPhase::Pair& pair : _pairs) {
-            // Two colliders of one object never overlap.
-            if (_colliderObjects[pair.a] == _colliderObjects[pair.b] || !Overlaps(pair.a, pair.b)) continue;
-            // The ids and generations do not change within the step, so they are read here, for the few pairs.
-            Collider* low = _colliders[pair.a];
-            Collider* high = _colliders[pair.b];
-            if (high->_colliderId < low->_colliderId) std::swap(low, high);
-            _current.push_back(
-                {PairKey(low->_colliderId, high->_colliderId), low, high, low->_generation, high->_generation});
-        }
-        RadixSortByKey(_current, _sortScratch);
+    if (_meetsStale) UpdateMeets();
+    _pairs.clear();
+    _pairFinder.FindPairs(_meets, _pairs);
+    for (const BroadPhase::Pair& pair : _pairs) {
+        // Two colliders of one object never overlap.
+        if (_colliderObjects[pair.a] == _colliderObjects[pair.b] || !Overlaps(pair.a, pair.b)) continue;
+        // The ids and generations do not change within the step, so they are read here, for the few pairs.
+        Collider* low = _colliders[pair.a];
+        Collider* high = _colliders[pair.b];
+        if (high->_colliderId < low->_colliderId) std::swap(low, high);
+        _current.push_back(
+            {PairKey(low->_colliderId, high->_colliderId), low, high, low->_generation, high->_generation});
     }
+    RadixSortByKey(_current, _sortScratch);
 
     // Both lists are sorted by pair, so one merge finds what ended and what began. A collider that stopped
     // taking part and came back since the last step has a new generation: its old overlap ended.
