@@ -401,12 +401,14 @@ void PhysicsWorld::FindTriggerOverlaps() {
     _liveShapes.clear();
     const size_t count = _colliders.size();
     if (_slotShapes.size() < count) _slotShapes.resize(count);
+    if (_slotSpheres.size() < count) _slotSpheres.resize(count);
     // The layers and the triggers decide which classes are paired at all, before any box is compared. Boxes go in
     // under their slots.
     _pairFinder.Begin();
     Collider* const* const colliders = _colliders.data();
     const GameObject* const* const objects = _colliderObjects.data();
     const SlotState* const states = _slotStates.data();
+    SlotSphere* const spheres = _slotSpheres.data();
     for (size_t slot = 0; slot < count; ++slot) {
         // Asked for ahead: in a big world the objects lie far apart in memory.
         if (slot + PrefetchAhead < count) Prefetch(objects[slot + PrefetchAhead]);
@@ -418,11 +420,16 @@ void PhysicsWorld::FindTriggerOverlaps() {
         const uint32_t boxClass = ClassOf(object.layer, trigger);
         if ((state.flags & SlotCentredSphere) != 0) {
             // A sphere centred on its object (most colliders), from the transform and what is kept of it here,
-            // without reading the collider. Its box written field by field, for the reason above, and apart from
-            // the other shapes' so that it stays in registers.
+            // without reading the collider; kept for the pairs' tests. It and its box written field by field, for
+            // the reason above, and its box apart from the other shapes' so that it stays in registers.
             Vector3 center;
             float radius;
             if (!CentredSphere(object, state.radius, center, radius)) continue;
+            SlotSphere& sphere = spheres[slot];
+            sphere.center.x = center.x;
+            sphere.center.y = center.y;
+            sphere.center.z = center.z;
+            sphere.radius = radius;
             Bounds bounds;
             bounds.min.x = center.x - radius;
             bounds.min.y = center.y - radius;
@@ -502,22 +509,16 @@ bool PhysicsWorld::AddLiveShape(Collider& collider, Bounds& bounds) {
 
 WorldShape PhysicsWorld::LiveShape(uint32_t slot) const {
     if ((_slotStates[slot].flags & SlotCentredSphere) == 0) return _liveShapes[_slotShapes[slot]];
-    Vector3 center;
-    float radius;
-    CentredSphere(*_colliderObjects[slot], _slotStates[slot].radius, center, radius);
-    return WorldShape::Sphere(center, radius);
+    return WorldShape::Sphere(_slotSpheres[slot].center, _slotSpheres[slot].radius);
 }
 
 bool PhysicsWorld::Overlaps(uint32_t slotA, uint32_t slotB) const {
-    const uint8_t spheres = _slotStates[slotA].flags & _slotStates[slotB].flags & SlotCentredSphere;
-    if (spheres != 0) {
-        // The spheres' test of ShapesOverlap, worked out again as the pass did, without the whole shapes.
-        Vector3 centerA, centerB;
-        float radiusA, radiusB;
-        CentredSphere(*_colliderObjects[slotA], _slotStates[slotA].radius, centerA, radiusA);
-        CentredSphere(*_colliderObjects[slotB], _slotStates[slotB].radius, centerB, radiusB);
-        const Vector3 offset = centerA - centerB;
-        const float reach = radiusA + radiusB;
+    if ((_slotStates[slotA].flags & _slotStates[slotB].flags & SlotCentredSphere) != 0) {
+        // The spheres' test of ShapesOverlap, without the whole shapes.
+        const SlotSphere& a = _slotSpheres[slotA];
+        const SlotSphere& b = _slotSpheres[slotB];
+        const Vector3 offset = a.center - b.center;
+        const float reach = a.radius + b.radius;
         return glm::dot(offset, offset) <= reach * reach;
     }
     return ShapesOverlap(LiveShape(slotA), LiveShape(slotB));

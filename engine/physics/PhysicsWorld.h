@@ -105,6 +105,11 @@ private:
         float radius; // a centred sphere's local radius
         uint8_t flags;
     };
+    // A centred sphere in world units, as the trigger pass found it this step.
+    struct SlotSphere {
+        Vector3 center;
+        float radius;
+    };
 
     void Register(Collider& collider);
     // With `deliverExits` its overlaps end with exits now (the collider is about to go); else silently.
@@ -124,8 +129,8 @@ private:
     void MoveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last, float dt);
     void ResolveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last);
     void FindTriggerOverlaps();
-    /// The world centre and radius of a sphere centred on `object` with local radius `localRadius`, as the
-    /// trigger pass works them out each time; false when not finite. Inlined by force: run for most colliders.
+    /// The world centre and radius of a sphere centred on `object` with local radius `localRadius`; false when not
+    /// finite. Inlined by force: run for most colliders.
     [[gnu::always_inline]] static bool CentredSphere(const GameObject& object, float localRadius, Vector3& center,
                                                      float& radius);
     /// Fills `bounds` for a collider of any shape but a sphere centred on its object, keeping its shape in
@@ -157,6 +162,7 @@ private:
     // Scratch buffers of the step, kept so that a steady scene allocates nothing.
     std::vector<WorldShape> _liveShapes; // the shapes of the colliders that are not centred spheres, this step
     std::vector<uint32_t> _slotShapes;   // by slot, the place of such a collider's shape in _liveShapes
+    std::vector<SlotSphere> _slotSpheres; // by slot, the sphere of a centred sphere that took part this step
     std::vector<StaticCollider> _statics;
     std::vector<BodyCollider> _bodyColliders;
     std::vector<Collider*> _solids; // the colliders that are not triggers, in slot order
