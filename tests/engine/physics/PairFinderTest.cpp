@@ -81,6 +81,20 @@ PairSet BruteForcePairs(const std::vector<Item>& items, const PairFinder::Meets&
     return pairs;
 }
 
+// The pairs `finder` finds among `items`, as (lower, higher) index, failing when one is reported twice.
+PairSet FoundPairs(PairFinder& finder, const std::vector<Item>& items, const PairFinder::Meets& meets) {
+    finder.Begin();
+    for (uint32_t i = 0; i < items.size(); ++i)
+        finder.Add(i, items[i].bounds, items[i].boxClass);
+    std::vector<engine::BroadPhase::Pair> found;
+    finder.FindPairs(meets, found);
+    PairSet unique;
+    for (const auto& p : found)
+        unique.insert({std::min(p.a, p.b), std::max(p.a, p.b)});
+    EXPECT_EQ(unique.size(), found.size()) << "a pair was reported twice";
+    return unique;
+}
+
 // Each scenario sends the finder down one of its ways: box against box, the plain-array grid, or the hashed
 // grid it falls back to when boxes are too sparse or one is huge.
 const Scenario Scenarios[] = {
@@ -113,16 +127,7 @@ TEST(PairFinder, FindsEveryTouchingPairOfMeetingClassesOnce) {
         for (uint32_t seed = 1; seed <= 3; ++seed) {
             std::vector<Item> items = MakeItems(s, seed);
             if (s.hugeBox) items.push_back({Bounds::FromCenterExtents(Vector3(0.0f), Vector3(1e6f)), 1});
-            finder.Begin();
-            for (uint32_t i = 0; i < items.size(); ++i)
-                finder.Add(i, items[i].bounds, items[i].boxClass);
-            std::vector<engine::BroadPhase::Pair> found;
-            finder.FindPairs(meets, found);
-            PairSet unique;
-            for (const auto& p : found)
-                unique.insert({std::min(p.a, p.b), std::max(p.a, p.b)});
-            EXPECT_EQ(unique.size(), found.size()) << "a pair was reported twice";
-            EXPECT_EQ(unique, BruteForcePairs(items, meets));
+            EXPECT_EQ(FoundPairs(finder, items, meets), BruteForcePairs(items, meets));
         }
     }
 }
@@ -155,16 +160,7 @@ TEST(PairFinder, BoxesTouchingACrowdOnlyOnItsOuterFacesArePaired) {
         PairFinder::Meets meets{};
         meets[0][1] = meets[1][0] = true;
         PairFinder finder;
-        finder.Begin();
-        for (uint32_t i = 0; i < items.size(); ++i)
-            finder.Add(i, items[i].bounds, items[i].boxClass);
-        std::vector<engine::BroadPhase::Pair> found;
-        finder.FindPairs(meets, found);
-        PairSet unique;
-        for (const auto& p : found)
-            unique.insert({std::min(p.a, p.b), std::max(p.a, p.b)});
-        EXPECT_EQ(unique.size(), found.size()) << "a pair was reported twice";
-        EXPECT_EQ(unique, BruteForcePairs(items, meets));
+        EXPECT_EQ(FoundPairs(finder, items, meets), BruteForcePairs(items, meets));
     }
 }
 
