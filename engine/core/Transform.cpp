@@ -30,30 +30,51 @@ void Transform::ForgetWorld() {
     if (_keptBelow != 0) ForgetBelow();
 }
 
-void Transform::ForgetBelow() {
-    // Only branches that may hold a kept value are visited, and of the first children only those marked; a
-    // transform's own moves clear its own.
-    const uint8_t marked = _keptBelow;
-    _keptBelow = 0;
+template <class Visit>
+void Transform::ForEachMarkedChild(uint8_t marked, Visit&& visit) {
+    // Of the first children only those marked; the rest all, when the top bit is set.
     const size_t count = _children.size();
-    const auto forget = [](Transform* child) {
-        if (child->_kept != 0 || child->_keptBelow != 0) child->ForgetWorld();
-    };
     for (size_t i = 0; i < count && i < 7; ++i) {
-        if ((marked & BitOfChild(i)) != 0) forget(_children[i]);
+        if ((marked & BitOfChild(i)) != 0) visit(*_children[i]);
     }
     if ((marked & 0x80) != 0) {
         for (size_t i = 7; i < count; ++i)
-            forget(_children[i]);
+            visit(*_children[i]);
     }
+}
+
+void Transform::ForgetBelow() {
+    // Only branches that may hold a kept value are visited; a transform's own moves clear its own.
+    const uint8_t marked = _keptBelow;
+    _keptBelow = 0;
+    _placedBelow = 0;
+    ForEachMarkedChild(marked, [](Transform& child) {
+        if (child._kept != 0 || child._keptBelow != 0) child.ForgetWorld();
+    });
+}
+
+void Transform::ForgetPlacesBelow() {
+    // Only branches that may hold a kept position are visited; what else they keep stays, and so do their marks
+    // in _keptBelow.
+    const uint8_t marked = _placedBelow;
+    _placedBelow = 0;
+    ForEachMarkedChild(marked, [](Transform& child) {
+        child._kept &= static_cast<uint8_t>(~KeptPosition);
+        if (child._placedBelow != 0) child.ForgetPlacesBelow();
+    });
 }
 
 void Transform::Keep(uint8_t kept) const {
     _kept |= kept;
-    // Each transform above marks the branch it leads to; one already marked has its own branch marked too.
-    for (const Transform* t = this; t->_parent != nullptr && (t->_parent->_keptBelow & t->_siblingBit) == 0;
-         t = t->_parent)
-        t->_parent->_keptBelow |= t->_siblingBit;
+    // Each transform above marks the branch it leads to, for a position in both marks; one already marked has
+    // its own branch marked too.
+    const bool placed = (kept & KeptPosition) != 0;
+    for (const Transform* t = this; t->_parent != nullptr; t = t->_parent) {
+        Transform& parent = *t->_parent;
+        if (((placed ? parent._placedBelow : parent._keptBelow) & t->_siblingBit) != 0) break;
+        parent._keptBelow |= t->_siblingBit;
+        if (placed) parent._placedBelow |= t->_siblingBit;
+    }
 }
 
 void Transform::KeepPosition() const {
@@ -137,6 +158,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             Transform* sibling = siblings[i];
             sibling->_siblingBit = BitOfChild(i);
             if (sibling->_kept != 0 || sibling->_keptBelow != 0) _parent->_keptBelow |= sibling->_siblingBit;
+            if ((sibling->_kept & KeptPosition) != 0 || sibling->_placedBelow != 0)
+                _parent->_placedBelow |= sibling->_siblingBit;
         }
     }
     _parent = parent;

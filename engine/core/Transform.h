@@ -34,7 +34,7 @@ public:
     void SetLocalPosition(Vector3 position) {
         _localPosition = position;
         PositionMoved();
-        if (_listener != nullptr) _listener->OnTransformMoved();
+        if (_heard) _listener->OnTransformMoved();
     }
     Quaternion LocalRotation() const { return _localRotation; }
     void SetLocalRotation(Quaternion rotation) {
@@ -103,7 +103,10 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
     /// The one listener told of moves (a widget's layout); null for none. The listener outlives its hold.
-    void SetListener(TransformListener* listener) { _listener = listener; }
+    void SetListener(TransformListener* listener) {
+        _listener = listener;
+        _heard = listener != nullptr;
+    }
 
 private:
     enum Kept : uint8_t { KeptPosition = 1, KeptRotation = 2, KeptScale = 4 };
@@ -119,12 +122,12 @@ private:
     void Moved() {
         if (_kept != 0 || _keptBelow != 0) ForgetWorld();
     }
-    /// The local position changed: every world value below is stale; the world rotation and scale here do not
-    /// depend on it. At the root, or under a group at the root that only places, the world position is at most
-    /// one addition away, the very one the chain gives: it is kept at once, so the readers of a moving object
-    /// (the physics step) find it at hand. Deeper down it is worked out when asked.
+    /// The local position changed: every world position below is stale; world rotations and scales, here and
+    /// below, do not depend on it and stay kept. At the root, or under a group at the root that only places, the
+    /// world position is at most one addition away, the very one the chain gives: it is kept at once, so the
+    /// readers of a moving object (the physics step) find it at hand. Deeper down it is worked out when asked.
     void PositionMoved() {
-        if (_keptBelow != 0) ForgetBelow();
+        if (_placedBelow != 0) ForgetPlacesBelow();
         if (_parent == nullptr) {
             _worldPosition = _localPosition;
             _kept |= KeptPosition;
@@ -132,12 +135,18 @@ private:
             _worldPosition = _parent->_localPosition + _localPosition;
             _kept |= KeptPosition;
             _parent->_keptBelow |= _siblingBit;
+            _parent->_placedBelow |= _siblingBit;
         } else {
             _kept &= static_cast<uint8_t>(~KeptPosition);
         }
     }
     void ForgetWorld();
     void ForgetBelow();
+    /// Forgets the world positions kept below, and only those.
+    void ForgetPlacesBelow();
+    /// Calls `visit` with each child that `marked` (a _keptBelow or _placedBelow) stands for.
+    template <class Visit>
+    void ForEachMarkedChild(uint8_t marked, Visit&& visit);
     /// The bit of _keptBelow that stands for the child at `index`.
     static uint8_t BitOfChild(size_t index) { return index < 7 ? static_cast<uint8_t>(1u << index) : 0x80; }
     /// Records that a world value is kept here, so the transforms above know to tell this one of moves.
@@ -148,22 +157,25 @@ private:
     void KeepRotation() const;
     void KeepScale() const;
 
-    // What a step over many moving objects reads and writes comes first, in 56 bytes: the parent, the
-    // position, the kept position and scale and the flags, then the listener checked on every move (the
-    // object lays them in one cache line with its layer and activity). The rest is read when turning,
-    // scaling or walking the tree.
+    // What a step over many moving objects reads and writes comes first, in 50 bytes: the parent, the
+    // position, the kept position and scale and the flags (the object lays them in one cache line with its
+    // layer and activity). The rest is read when turning, scaling, walking the tree or telling a listener.
     Transform* _parent = nullptr;
     Vector3 _localPosition{0.0f};
     mutable Vector3 _worldPosition{0.0f};
     mutable Vector3 _lossyScale{1.0f};
     mutable uint8_t _kept = 0;        // Kept bits of the world values held above
     // Which children may hold a kept world value, themselves or below: child i < 7 by bit i, the rest together
-    // by the top bit. A move visits only those, not every child (a fish's look, its shadow).
+    // by the top bit. A turn or a scale visits only those, not every child (a fish's look, its shadow).
     mutable uint8_t _keptBelow = 0;
+    // The same for kept world positions alone, always among those of _keptBelow: a move visits only these, so
+    // the children that keep only a turn or a scale (a drawn look) are not read when their parent swims.
+    mutable uint8_t _placedBelow = 0;
+    uint8_t _siblingBit = 0; // this transform's bit in its parent's _keptBelow and _placedBelow
     // Without a turn or a scale of its own (only a position): turning by the identity and scaling by one would
     // change no value, so a point is only moved.
     bool _plain = true;
-    uint8_t _siblingBit = 0; // this transform's bit in its parent's _keptBelow
+    bool _heard = false; // a listener is set: checked on every move, so the listener itself lies further on
     TransformListener* _listener = nullptr;
     GameObject* _gameObject;
     std::vector<Transform*> _children;

@@ -201,6 +201,42 @@ TEST(Transform, AChildThatKeptItsPlaceFollowsItsParentWhereverItSits) {
     }
 }
 
+// A move forgets only the positions kept below it. A child that kept its place, turn and size must still follow
+// the turns and scalings of its parent after the parent moved, with nothing read in between (a fish's attack
+// range as the fish swims and then grows), and a grandchild that kept its place must follow each move.
+TEST(Transform, AMoveForgetsOnlyThePlacesKeptBelowIt) {
+    engine::Scene scene;
+    engine::Transform& parent = scene.CreateGameObject("parent").transform();
+    engine::Transform& child = scene.CreateGameObject("child", &parent).transform();
+    engine::Transform& grandchild = scene.CreateGameObject("grandchild", &child).transform();
+    parent.SetLocalEulerAngles({0, 30, 0});
+    parent.SetLocalScale({2, 2, 2});
+    child.SetLocalPosition({1, 0, 0});
+    child.SetLocalEulerAngles({10, 0, 0});
+    grandchild.SetLocalPosition({0, 1, 0});
+
+    const auto readChild = [&] {
+        (void)child.Position();
+        (void)child.Rotation();
+        (void)child.LossyScale();
+    };
+    readChild();
+    parent.SetLocalPosition({4, -2, 7});
+    parent.SetLocalEulerAngles({0, -60, 20});
+    EXPECT_EQ(child.Rotation(), parent.Rotation() * child.LocalRotation());
+    readChild();
+    parent.SetLocalPosition({0, 1, 0});
+    parent.SetLocalScale({3, 1, 0.5f});
+    EXPECT_EQ(child.LossyScale(), parent.LossyScale() * child.LocalScale());
+    EXPECT_EQ(child.Position(), parent.TransformPoint(child.LocalPosition()));
+
+    (void)grandchild.Position();
+    parent.SetLocalPosition({-5, 0, 2});
+    EXPECT_EQ(grandchild.Position(), child.TransformPoint(grandchild.LocalPosition()));
+    child.SetLocalPosition({0, 0, 3});
+    EXPECT_EQ(grandchild.Position(), child.TransformPoint(grandchild.LocalPosition()));
+}
+
 TEST(Transform, SetParentKeepsTheWorldPlacementUnlessAskedNotTo) {
     engine::Scene scene;
     auto& parent = scene.CreateGameObject("parent");
