@@ -60,7 +60,7 @@ void BaseFishModel::OnDestroy() {
 
 void BaseFishModel::FixedUpdate() {
     // A fish its manager has not placed yet has no area to wander in.
-    if (_fishData == nullptr || _target == nullptr) return;
+    if (!_placed) return;
     if (_fishStatus != game::FishStatus::WaitForSpawn) Move();
 }
 
@@ -87,6 +87,7 @@ void BaseFishModel::Init(engine::Transform* target) {
     if (!engine::Log::Assert(_fishData != nullptr, "BaseFishModel::Init: the fish has no FishAreaSO")) return;
     if (!engine::Log::Assert(target != nullptr, "BaseFishModel::Init: the area centre is null")) return;
     _target = target;
+    _placed = true;
     const float scale = random().Range(_fishData->MinScale, _fishData->MaxScale);
     transform().SetLocalScale({scale, scale, scale});
     transform().SetPosition(GetRandomTargetVector());

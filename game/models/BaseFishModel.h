@@ -27,13 +27,14 @@ class PlayerStatsData;
 /// Movement is a fixed distance per physics step; the catching drain runs once per rendered frame.
 class BaseFishModel : public engine::Component {
 protected:
-    // What the step and a pass over every fish read come first: with the component's own flags they fill
-    // 64 bytes.
+    // What a wandering step and a pass over every fish read come first: beside the component's own flags they
+    // end within the model's first 64 bytes, so the step reads one line of the model, not two.
+    bool _placed = false; // has its kind and an area centre: Init ran with both
+    float _currentSpeed = 0.0f;
+    engine::Vector3 _currentTargetVector{0.0f};
     game::FishStatus _fishStatus = game::FishStatus::Free;
     const FishAreaSO* _fishData = nullptr;
     engine::Transform* _target = nullptr;
-    engine::Vector3 _currentTargetVector{0.0f};
-    float _currentSpeed = 0.0f;
 
 public:
     /// Raised (with this fish) when catching begins; a handler assigns the health bar.
@@ -50,7 +51,10 @@ public:
     /// Authored look (either may be null) and kind; set by the world builder before set-up.
     void SetMeshRenderer(engine::MeshRenderer* meshRenderer) { _meshRenderer = meshRenderer; }
     void SetSkinnedMeshRenderer(engine::SkinnedMeshRenderer* renderer) { _skinnedMeshRenderer = renderer; }
-    void SetFishData(const FishAreaSO* fishData) { _fishData = fishData; }
+    void SetFishData(const FishAreaSO* fishData) {
+        _fishData = fishData;
+        _placed = _fishData != nullptr && _target != nullptr;
+    }
 
     /// Current state.
     game::FishStatus FishStatus() const { return _fishStatus; }

@@ -209,6 +209,44 @@ TEST(BaseFishModel, InitPlacesTheFishInsideItsAreaAndItWandersThereAtItsSpeed) {
     EXPECT_GT(turns, 3) << "reaching a target picks a new one";
 }
 
+// A fish wanders only with both a kind and an area centre: not before Init, not when Init was refused for want
+// of a kind, and not once its kind is taken away (until it is given one again).
+TEST(BaseFishModel, AFishWithoutItsKindOrItsAreaStaysWhereItIs) {
+    const struct {
+        const char* name;
+        bool kindAtStart;
+        bool init;
+        bool kindTakenAway;
+        bool kindGivenBack;
+        bool wanders;
+    } cases[] = {
+        {"never placed", true, false, false, false, false},
+        {"placed without a kind", false, true, false, false, false},
+        {"kind taken away after placing", true, true, true, false, false},
+        {"kind given back", true, true, true, true, true},
+        {"placed", true, true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FishScene f;
+        const game::FishAreaSO& kind = f.Kind(gametest::FishKind(5.0f, 0.04f));
+        auto& fish = f.AddFish<game::SimpleFishModel>(kind);
+        if (!c.kindAtStart) fish.SetFishData(nullptr);
+        f.Begin();
+        if (c.init) fish.Init(f.Area());
+        if (c.kindTakenAway) fish.SetFishData(nullptr);
+        if (c.kindGivenBack) fish.SetFishData(&kind);
+        const engine::Vector3 before = fish.transform().Position();
+        const engine::Vector3 heading = fish.GetVelocity();
+        f.Frames(3, FishScene::Step);
+        EXPECT_EQ(fish.transform().Position() != before, c.wanders);
+        // Nor does it choose a target to wander to.
+        if (!c.wanders) {
+            EXPECT_EQ(fish.GetVelocity(), heading);
+        }
+    }
+}
+
 TEST(BaseFishModel, HeldFishWandersSlowedByTheUpgradeAndTheNextCatchUsesNewLevels) {
     FishScene f;
     const float speed = 0.04f;
