@@ -2,6 +2,7 @@
 
 #include "engine/core/SnapshotStack.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -18,10 +19,16 @@ struct EventToken {
     explicit operator bool() const { return id != 0; }
 };
 
+namespace detail {
+/// The last token handed out by any event: one count for all, so that an event itself holds none.
+inline std::atomic<uint64_t> lastEventToken{0};
+} // namespace detail
+
 /// A multicast event: handlers run synchronously in the order they were added.
 /// Invoke calls a snapshot of the list, so a handler removed during a run is still called in that
 /// run and one added during it is not. Duplicates are allowed; Remove takes out the last match.
 /// Adding and removing cost the same however many handlers there are (a crowd of fish on one event).
+/// An event takes 32 bytes until it has many handlers (a fish carries several that few ever hear).
 template <class... Args>
 class Event {
 public:
@@ -42,11 +49,12 @@ public:
 
     /// Adds a callable; the token removes it.
     EventToken Add(std::function<void(Args...)> callable) {
+        const uint64_t token = detail::lastEventToken.fetch_add(1, std::memory_order_relaxed) + 1;
         auto handler = std::make_shared<Handler>();
-        handler->key.token = ++_lastToken;
+        handler->key.token = token;
         handler->call = std::move(callable);
         Append(std::move(handler));
-        return EventToken{_lastToken};
+        return EventToken{token};
     }
 
     void Remove(EventToken token) {
@@ -70,12 +78,10 @@ public:
     }
 
     bool Empty() const { return Count() == 0; }
-    size_t Count() const { return _handlers.size() - _removed; }
+    size_t Count() const { return _handlers.size() - (_index ? _index->removed : 0); }
     void Clear() {
         _handlers.clear();
-        _positions.clear();
-        _removed = 0;
-        _indexed = false;
+        _index.reset();
     }
 
 private:
@@ -111,6 +117,11 @@ private:
     // kept, a removed handler leaves a gap, and the gaps are closed once they are half the list.
     static constexpr size_t IndexedFrom = 32;
 
+    struct Index {
+        std::unordered_map<Key, std::vector<uint32_t>, KeyHash> positions; // ascending, by key
+        size_t removed = 0;                                                // nulls in _handlers
+    };
+
     template <class T>
     static const void* TypeTag() {
         static const char tag = 0;
@@ -130,15 +141,15 @@ private:
     void Append(std::shared_ptr<Handler> handler) {
         const Key key = handler->key;
         _handlers.push_back(std::move(handler));
-        if (_indexed) {
-            _positions[key].push_back(static_cast<uint32_t>(_handlers.size() - 1));
+        if (_index) {
+            _index->positions[key].push_back(static_cast<uint32_t>(_handlers.size() - 1));
         } else if (_handlers.size() >= IndexedFrom) {
             Reindex();
         }
     }
 
     void RemoveLastMatching(const Key& key) {
-        if (!_indexed) {
+        if (!_index) {
             for (auto it = _handlers.rbegin(); it != _handlers.rend(); ++it) {
                 if ((*it)->key == key) {
                     _handlers.erase(std::next(it).base());
@@ -147,29 +158,26 @@ private:
             }
             return;
         }
-        const auto found = _positions.find(key);
-        if (found == _positions.end()) return;
+        const auto found = _index->positions.find(key);
+        if (found == _index->positions.end()) return;
         _handlers[found->second.back()].reset();
         found->second.pop_back();
-        if (found->second.empty()) _positions.erase(found);
-        if (++_removed * 2 > _handlers.size()) Reindex();
+        if (found->second.empty()) _index->positions.erase(found);
+        if (++_index->removed * 2 > _handlers.size()) Reindex();
     }
 
     // Closes the gaps and lists again where each key stands.
     void Reindex() {
         std::erase(_handlers, nullptr);
-        _removed = 0;
-        _positions.clear();
+        if (!_index) _index = std::make_unique<Index>();
+        _index->removed = 0;
+        _index->positions.clear();
         for (size_t i = 0; i < _handlers.size(); ++i)
-            _positions[_handlers[i]->key].push_back(static_cast<uint32_t>(i));
-        _indexed = true;
+            _index->positions[_handlers[i]->key].push_back(static_cast<uint32_t>(i));
     }
 
     std::vector<std::shared_ptr<Handler>> _handlers; // null where removed, once indexed
-    std::unordered_map<Key, std::vector<uint32_t>, KeyHash> _positions; // ascending, by key, once indexed
-    size_t _removed = 0;                                                 // nulls in _handlers
-    bool _indexed = false;
-    uint64_t _lastToken = 0;
+    std::unique_ptr<Index> _index;                    // made when the list first reaches IndexedFrom
 };
 
 } // namespace engine
