@@ -176,11 +176,12 @@ private:
     // change no value, so a point is only moved.
     bool _plain = true;
     bool _heard = false; // a listener is set: checked on every move, so the listener itself lies further on
+    // Read when turning or scaling; here it fills the room the flags leave before the next pointer.
+    Vector3 _localScale{1.0f};
     TransformListener* _listener = nullptr;
     GameObject* _gameObject;
     std::vector<Transform*> _children;
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Vector3 _localScale{1.0f};
     mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
