@@ -19,18 +19,24 @@ void Joystick::OnDisable() {
     LetGo();
 }
 
-void Joystick::SetInput(Vector2 raw) {
+void Joystick::SetInput(Vector2 raw, std::optional<float> radius) {
     if (!std::isfinite(raw.x) || !std::isfinite(raw.y)) raw = Vector2(0.0f);
     const float length = glm::length(raw);
     if (length > 1.0f) raw /= length;
     _input = length <= std::max(deadZone, 0.0f) ? Vector2(0.0f) : raw;
-    if (RectTransform* knob = handle.Get()) knob->SetAnchoredPosition(_input * RadiusUnits() * handleRange);
+    if (RectTransform* knob = handle.Get())
+        knob->SetAnchoredPosition(_input * (radius ? *radius : RadiusUnits()) * handleRange);
 }
 
 float Joystick::RadiusUnits() const {
+    if (ring.Get() != nullptr) return RadiusUnits({});
+    const RectTransform* area = GetComponent<RectTransform>();
+    return RadiusUnits(area != nullptr ? area->LocalRect() : Rect{});
+}
+
+float Joystick::RadiusUnits(const Rect& areaRect) const {
     const RectTransform* base = ring.Get();
-    if (base == nullptr) base = GetComponent<RectTransform>();
-    const Vector2 size = base != nullptr ? base->Size() : Vector2(0.0f);
+    const Vector2 size = base != nullptr ? base->Size() : areaRect.size();
     return std::min(size.x, size.y) * 0.5f;
 }
 
@@ -57,7 +63,7 @@ void Joystick::Drag(Vector2 screenPoint) {
     const float radius = RadiusUnits();
     Vector2 offset;
     if (!(radius > 0.0f) || !FromMiddle(screenPoint, offset)) {
-        SetInput(Vector2(0.0f));
+        SetInput(Vector2(0.0f), radius);
         return;
     }
     Vector2 deflection = (offset - _centre) / radius;
@@ -68,7 +74,8 @@ void Joystick::Drag(Vector2 screenPoint) {
         PlaceRing();
         deflection /= length;
     }
-    SetInput(deflection);
+    // Moving the ring leaves its size, and so the radius, as it was.
+    SetInput(deflection, radius);
 }
 
 void Joystick::LetGo() {
@@ -81,10 +88,12 @@ void Joystick::LetGo() {
 Joystick::ScreenCircle Joystick::OnScreen() const {
     const RectTransform* area = GetComponent<RectTransform>();
     if (area == nullptr) return {};
-    const Rect screen = area->ScreenRect();
+    // One layout and one look at the area's rectangle give its place on the screen, the scale and the radius.
+    area->Layout();
     const Rect local = area->LocalRect();
+    const Rect screen = area->ScreenRectOf(local);
     const float pixelsPerUnit = local.width > 0.0f ? screen.width / local.width : 1.0f;
-    return {screen.center() + _centre * pixelsPerUnit, RadiusUnits() * pixelsPerUnit};
+    return {screen.center() + _centre * pixelsPerUnit, RadiusUnits(local) * pixelsPerUnit};
 }
 
 void Joystick::ApplyDevices(const InputState& input) {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Rect.h"
 
 #include <optional>
 
@@ -57,8 +58,9 @@ public:
 
 private:
     friend class UISystem;
-    /// Takes the deflection `raw` (unit-radius units), clamps it and applies the dead zone.
-    void SetInput(Vector2 raw);
+    /// Takes the deflection `raw` (unit-radius units), clamps it and applies the dead zone; the handle shows it
+    /// at `radius` (RadiusUnits(), worked out here when not given).
+    void SetInput(Vector2 raw, std::optional<float> radius = std::nullopt);
     /// A pointer came down at `screenPoint`: a following stick centres there; then its deflection.
     void Grab(Vector2 screenPoint);
     /// The pointer moved to `screenPoint`: the new deflection (a following stick is pulled along).
@@ -68,6 +70,8 @@ private:
     /// A screen point in the touch area's space, relative to its middle; false off the canvas.
     bool FromMiddle(Vector2 screenPoint, Vector2& offset) const;
     float RadiusUnits() const;
+    /// RadiusUnits() for a touch area whose rectangle is `areaRect`.
+    float RadiusUnits(const Rect& areaRect) const;
     void PlaceRing();
     /// Feeds keys and gamepad when no pointer holds the stick.
     void ApplyDevices(const InputState& input);

@@ -21,6 +21,11 @@ Rect RectAroundPivot(Vector2 size, Vector2 pivot) {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
+std::array<Vector3, 4> CornersOf(const Transform& own, const Rect& rect) {
+    return {own.TransformPoint({rect.xMin(), rect.yMin(), 0.0f}), own.TransformPoint({rect.xMin(), rect.yMax(), 0.0f}),
+            own.TransformPoint({rect.xMax(), rect.yMax(), 0.0f}), own.TransformPoint({rect.xMax(), rect.yMin(), 0.0f})};
+}
+
 Rect BoundsOf(const std::array<Vector3, 4>& corners) {
     Vector2 lo(corners[0]);
     Vector2 hi(corners[0]);
@@ -195,14 +200,15 @@ void RectTransform::Layout() const {
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
     Layout();
-    const Rect rect = LocalRect();
-    const Transform& own = transform();
-    return {own.TransformPoint({rect.xMin(), rect.yMin(), 0.0f}), own.TransformPoint({rect.xMin(), rect.yMax(), 0.0f}),
-            own.TransformPoint({rect.xMax(), rect.yMax(), 0.0f}), own.TransformPoint({rect.xMax(), rect.yMin(), 0.0f})};
+    return CornersOf(transform(), LocalRect());
 }
 
 Rect RectTransform::ScreenRect() const {
     return BoundsOf(WorldCorners());
+}
+
+Rect RectTransform::ScreenRectOf(const Rect& local) const {
+    return BoundsOf(CornersOf(transform(), local));
 }
 
 Rect RectTransform::WorldRect() const {

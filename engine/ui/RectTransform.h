@@ -57,6 +57,10 @@ public:
     /// Corners in world space — screen pixels for an overlay canvas: lower-left, upper-left, upper-right,
     /// lower-right.
     std::array<Vector3, 4> WorldCorners() const;
+    /// The bounds in screen pixels of `local`, a rectangle of this widget's own space, through its Transform as
+    /// it stands (no layout first): ScreenRect() is ScreenRectOf(LocalRect()) after Layout(). For a caller that
+    /// has laid out and has the rectangle at hand.
+    Rect ScreenRectOf(const Rect& local) const;
     /// Converts a screen point (pixels, origin lower-left) to a point of this widget's own space, relative to
     /// its pivot, for an overlay canvas. False when the widget is scaled to nothing, in which case `local` is
     /// zero.
