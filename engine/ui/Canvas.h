@@ -25,6 +25,9 @@ enum class RenderMode : int32_t {
 /// parent's order and scale.
 class Canvas : public Component {
 public:
+    /// Pressed by the gamepad's cancel button while this canvas is the shown modal one (a close button).
+    /// Declared first, so that the settings below lie next to the placement they are compared with.
+    Ref<Button> cancelButton;
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Vector2 referenceResolution{1080.0f, 1920.0f}; ///< canvas units the layout is authored in
     float matchWidthOrHeight = 0.5f; ///< 0 scales by the width ratio, 1 by the height ratio, between blends
@@ -32,8 +35,6 @@ public:
     /// A modal root canvas (a screen over the game): while it is shown, keys and the gamepad move
     /// between its buttons instead of steering joysticks.
     bool modal = false;
-    /// Pressed by the gamepad's cancel button while this canvas is the shown modal one (a close button).
-    Ref<Button> cancelButton;
 
     /// Screen pixels per canvas unit, from the scene's screen; 1 for a world-space canvas.
     float ScaleFactor() const;
@@ -79,9 +80,10 @@ private:
     void PlaceOnScreen();
     Placement CurrentPlacement(const Screen& screen) const;
 
+    // Read with the settings above by every layout pass, for every root canvas: kept next to them.
+    bool _everPlaced = false;
     Placement _placed;
     Rect _placedRect;
-    bool _everPlaced = false;
 
     struct ScaleInputs {
         int screenWidth = 0;
