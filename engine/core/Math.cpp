@@ -31,6 +31,12 @@ Vector3 EulerFromQuaternion(Quaternion rotation) {
     return {Wrap360(pitch * Rad2Deg), Wrap360(yaw * Rad2Deg), Wrap360(roll * Rad2Deg)};
 }
 
+float YawFromQuaternion(Quaternion rotation) {
+    // The yaw the YXZ extraction takes, from the same two entries of the same matrix.
+    const Matrix4 matrix = glm::mat4_cast(glm::normalize(rotation));
+    return Wrap360(glm::atan2<float, glm::defaultp>(matrix[2][0], matrix[2][2]) * Rad2Deg);
+}
+
 Quaternion LookRotation(Vector3 forward, Vector3 up) {
     const Vector3 f = Normalized(forward);
     if (f == Vector3(0)) return Quaternion(1, 0, 0, 0);

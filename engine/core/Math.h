@@ -22,6 +22,8 @@ inline constexpr float Rad2Deg = 180.0f / Pi;
 Quaternion QuaternionFromEuler(Vector3 degrees);
 /// Euler angles in degrees, each in [0, 360), of a rotation; the inverse of QuaternionFromEuler.
 Vector3 EulerFromQuaternion(Quaternion rotation);
+/// EulerFromQuaternion(rotation).y, the very same value, without working out the other two angles.
+float YawFromQuaternion(Quaternion rotation);
 /// Rotation that turns +z towards `forward` with +y as close to `up` as possible.
 Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3(0, 1, 0));
 /// Rotation of `degrees` about `axis` (need not be unit length).

@@ -95,11 +95,11 @@ void SubmarineController::FixedUpdate() {
         _childTransform->SetRotation(Nlerp(_childTransform->Rotation(), heading, _rotLerpSpeed));
         CalculateKhren();
     } else {
-        const float yaw = _childTransform->EulerAngles().y;
+        const float yaw = engine::YawFromQuaternion(_childTransform->Rotation());
         const float roll = std::sin(now * _dumpingSpeedFactorRot) / _dumpingAmplitudeFactorRot;
         _childTransform->SetRotation(engine::QuaternionFromEuler({0.0f, yaw, roll}));
     }
-    _prevYRot = _childTransform->EulerAngles().y;
+    _prevYRot = engine::YawFromQuaternion(_childTransform->Rotation());
 }
 
 void SubmarineController::CalculateKhren() {
