@@ -44,6 +44,10 @@ Rect Canvas::CanvasRect() const {
     return {-referenceResolution.x * 0.5f, -referenceResolution.y * 0.5f, referenceResolution.x, referenceResolution.y};
 }
 
+Canvas::RectInputs Canvas::CurrentRectInputs() const {
+    return {scene().screen.width, scene().screen.height, renderMode, referenceResolution, matchWidthOrHeight};
+}
+
 Vector2 Canvas::ScreenToCanvasPoint(Vector2 screenPoint) const {
     const Vector2 screenSize(static_cast<float>(scene().screen.width), static_cast<float>(scene().screen.height));
     return (screenPoint - screenSize * 0.5f) / ScaleFactor();

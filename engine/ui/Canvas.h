@@ -71,6 +71,17 @@ private:
         Vector3 scale{0.0f};
     };
 
+    /// What a root canvas's rectangle is worked out from besides the tree and its RectTransform's fields.
+    struct RectInputs {
+        int screenWidth = 0;
+        int screenHeight = 0;
+        RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+        Vector2 referenceResolution{0.0f};
+        float matchWidthOrHeight = 0.0f;
+        bool operator==(const RectInputs&) const = default;
+    };
+    RectInputs CurrentRectInputs() const;
+
     /// Places a root canvas anew when its placement changed since the last time, and marks the widgets
     /// inside it for layout when that changed the canvas rectangle. `screen` is the scene's.
     void PlaceIfChanged(const Screen& screen);

@@ -50,7 +50,20 @@ RectTransform& RectTransform::Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 
 void RectTransform::Write(Vector2& field, Vector2 value) {
     if (field == value) return;
     field = value;
+    // Every field but the anchored position shapes the rectangle, and the rectangles inside it.
+    if (&field != &_anchoredPosition) {
+        _rectKeptAt = 0;
+        ForgetRectsInside(gameObject());
+    }
     MarkDirty();
+}
+
+void RectTransform::ForgetRectsInside(const GameObject& object) {
+    for (const Transform* child : object.transform().Children()) {
+        const GameObject& childObject = child->gameObject();
+        if (const auto* rect = childObject.GetComponent<RectTransform>()) rect->_rectKeptAt = 0;
+        ForgetRectsInside(childObject);
+    }
 }
 
 void RectTransform::MarkDirty() const {
@@ -125,11 +138,27 @@ Rect RectTransform::RectWithin(const Rect& parentRect) const {
     return RectAroundPivot(parentRect.size() * (_anchorMax - _anchorMin) + _sizeDelta, _pivot);
 }
 
+const Canvas* RectTransform::CanvasAtTop() const {
+    FindContainers();
+    if (_ownRootCanvas != nullptr) return _ownRootCanvas;
+    if (!_hasParent) return nullptr;
+    return _rectAbove != nullptr ? _rectAbove->CanvasAtTop() : _canvasAbove;
+}
+
 Rect RectTransform::LocalRect() const {
     FindContainers();
     if (_ownRootCanvas != nullptr) return _ownRootCanvas->CanvasRect();
     if (!_hasParent) return RectAroundPivot(_sizeDelta, _pivot);
-    return RectWithin(ParentRect());
+    // FindContainers has just seen the tree as it was when the rectangle was kept, or found it changed.
+    if (_rectKeptAt == _containersFoundAt &&
+        (_keptCanvas == nullptr || _keptCanvas->CurrentRectInputs() == _keptCanvasInputs)) {
+        return _keptRect;
+    }
+    _keptRect = RectWithin(ParentRect());
+    _keptCanvas = CanvasAtTop();
+    if (_keptCanvas != nullptr) _keptCanvasInputs = _keptCanvas->CurrentRectInputs();
+    _rectKeptAt = _containersFoundAt;
+    return _keptRect;
 }
 
 void RectTransform::LayoutChain(const Transform& transform) {

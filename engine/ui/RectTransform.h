@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 
 #include <array>
@@ -103,6 +104,10 @@ private:
     Rect RectWithin(const Rect& parentRect) const;
     /// Finds again, when the tree changed since the last search, what the widget's rectangle comes from.
     void FindContainers() const;
+    /// The root canvas whose rectangle the widget's rectangle is worked out in, or null for none.
+    const Canvas* CanvasAtTop() const;
+    /// Forgets the rectangles kept by the widgets laid out in `object`'s rectangle, and by those inside them.
+    static void ForgetRectsInside(const GameObject& object);
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
@@ -128,6 +133,14 @@ private:
     mutable Canvas* _canvasAbove = nullptr;
     mutable bool _hasParent = false;
     mutable uint64_t _containersFoundAt = 0;
+
+    // LocalRect as last worked out under a parent, asked for by every query below this widget: kept while the
+    // tree is as it was (_rectKeptAt, the hierarchy version then; 0: not kept), no field it depends on was written
+    // (a write here or above forgets it) and the root canvas at the top has the screen and settings it had then.
+    mutable Rect _keptRect{};
+    mutable const Canvas* _keptCanvas = nullptr;
+    mutable Canvas::RectInputs _keptCanvasInputs{};
+    mutable uint64_t _rectKeptAt = 0;
 };
 
 } // namespace engine

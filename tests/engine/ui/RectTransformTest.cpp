@@ -103,6 +103,62 @@ TEST_F(RectTransform, ChangesAboveAWidgetReachItsTransformByTheNextFrame) {
     }
 }
 
+// A widget keeps the rectangle it last worked out; every change it depends on must reach the next query at
+// once, with no frame between: the fields above it and its own, the tree, the screen and the canvas.
+TEST_F(RectTransform, ARectangleQueryFollowsEveryChangeItDependsOnAtOnce) {
+    struct Nest {
+        engine::Scene* scene;
+        engine::Canvas* canvas;
+        engine::RectTransform* panel;
+        engine::RectTransform* wide;
+        engine::GameObject* group; // a plain object between the panel and the filling widget
+        engine::RectTransform* fill; // stretched over the group's rectangle, which is the panel's
+    };
+    const struct {
+        const char* name;
+        void (*change)(Nest&);
+        Vector2 expected; // the filling widget's size
+    } cases[] = {
+        {"the panel grows", [](Nest& n) { n.panel->SetSizeDelta({600, 300}); }, {600, 300}},
+        {"the panel's anchors stretch it over the canvas",
+         [](Nest& n) { n.panel->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}); },
+         {1080, 1920}},
+        {"the plain object between moves to a wider panel",
+         [](Nest& n) { n.group->transform().SetParent(&n.wide->transform(), false); },
+         {800, 100}},
+        {"the plain object between becomes a widget of 100 x 100",
+         [](Nest& n) { n.group->AddComponent<engine::RectTransform>(); },
+         {100, 100}},
+        {"the widget's own margin", [](Nest& n) { n.fill->SetSizeDelta({-20, -20}); }, {380, 180}},
+        {"the screen turns under a panel stretched over the canvas",
+         [](Nest& n) {
+             n.panel->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+             EXPECT_EQ(n.fill->Size(), Vector2(1080, 1920));
+             n.scene->screen = {1920, 1080};
+         },
+         {1920, 1080}},
+        {"the canvas's reference resolution halves under a stretched panel",
+         [](Nest& n) {
+             n.panel->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+             EXPECT_EQ(n.fill->Size(), Vector2(1080, 1920));
+             n.canvas->referenceResolution = {540, 960};
+         },
+         {540, 960}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Nest nest{&scene, &canvas, &MakeWidget(canvas, "panel", {0, 0}, {400, 200}),
+                  &MakeWidget(canvas, "wide", {0, 0}, {800, 100}), nullptr, nullptr};
+        nest.group = &scene.CreateGameObject("group", &nest.panel->transform());
+        nest.fill = &MakeWidget(*nest.group, "fill", {0, 0}, {0, 0}).Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        EXPECT_EQ(nest.fill->Size(), Vector2(400, 200));
+        c.change(nest);
+        ExpectRectNear(nest.fill->LocalRect(), {-c.expected.x * 0.5f, -c.expected.y * 0.5f, c.expected.x, c.expected.y});
+        scene.screen = {540, 960};
+        canvas.referenceResolution = {1080, 1920};
+    }
+}
+
 TEST_F(RectTransform, AnchoredWidgetsKeepTheirCornerWhenTheScreenChanges) {
     engine::RectTransform& topLeft = MakeWidget(canvas, "coins", {0, 0}, {0, 0});
     topLeft.Set({0, 1}, {0, 1}, {0, 1}, {20, -30}, {300, 80});
