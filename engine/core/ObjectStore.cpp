@@ -1,6 +1,7 @@
 #include "engine/core/ObjectStore.h"
 
 #include <sanitizer/asan_interface.h>
+#include <sys/mman.h>
 
 #include <cstdlib>
 #include <new>
@@ -13,6 +14,12 @@ namespace {
 constexpr size_t BlockBytes = size_t{256} * 1024;
 // The header takes a whole cache line, so the slots start on one.
 constexpr size_t HeaderBytes = 64;
+// A store's first blocks are made one by one, so a small or middling world takes no more memory than it fills.
+// Past them, blocks are cut from chunks of ChunkBytes which the system is asked to back with huge pages: a pass
+// over a large world then walks a few pages instead of thousands, and the processor's look-up of each page stops
+// missing. A chunk is filled in full before the next, so at most one is partly empty.
+constexpr size_t ChunkBytes = size_t{2} * 1024 * 1024;
+constexpr size_t SingleBlocks = ChunkBytes / BlockBytes;
 
 struct BlockHeader {
     ObjectStore* store;
@@ -21,6 +28,7 @@ struct BlockHeader {
 static_assert(sizeof(BlockHeader) <= HeaderBytes);
 static_assert(HeaderBytes % ObjectStore::Alignment == 0);
 static_assert(HeaderBytes + ObjectStore::MaxSlotBytes <= BlockBytes);
+static_assert(ChunkBytes % BlockBytes == 0);
 
 BlockHeader& HeaderOf(void* memory) {
     return *reinterpret_cast<BlockHeader*>(reinterpret_cast<uintptr_t>(memory) & ~(uintptr_t{BlockBytes} - 1));
@@ -29,9 +37,9 @@ BlockHeader& HeaderOf(void* memory) {
 } // namespace
 
 ObjectStore::~ObjectStore() {
-    for (void* block : _blocks) {
-        ASAN_UNPOISON_MEMORY_REGION(block, BlockBytes);
-        std::free(block);
+    for (const Chunk& chunk : _chunks) {
+        ASAN_UNPOISON_MEMORY_REGION(chunk.memory, chunk.bytes);
+        std::free(chunk.memory);
     }
 }
 
@@ -73,14 +81,25 @@ void ObjectStore::Release(void* memory, size_t slot) {
 }
 
 void ObjectStore::StartBlock() {
-    _blocks.reserve(_blocks.size() + 1); // so that keeping the block cannot fail once it is made
-    void* block = std::aligned_alloc(BlockBytes, BlockBytes);
-    if (block == nullptr) throw std::bad_alloc();
-    _blocks.push_back(block);
+    if (_nextBlock == _chunkEnd) TakeChunk();
+    std::byte* block = _nextBlock;
+    _nextBlock += BlockBytes;
     ::new (block) BlockHeader{this};
-    _cursor = static_cast<std::byte*>(block) + HeaderBytes;
-    _end = static_cast<std::byte*>(block) + BlockBytes;
+    _cursor = block + HeaderBytes;
+    _end = block + BlockBytes;
     ASAN_POISON_MEMORY_REGION(_cursor, BlockBytes - HeaderBytes);
+}
+
+void ObjectStore::TakeChunk() {
+    const size_t bytes = _chunks.size() < SingleBlocks ? BlockBytes : ChunkBytes;
+    _chunks.reserve(_chunks.size() + 1); // so that keeping the chunk cannot fail once it is made
+    void* memory = std::aligned_alloc(bytes, bytes);
+    if (memory == nullptr) throw std::bad_alloc();
+    // Only a hint: where the system declines, the chunk is ordinary memory and everything works the same.
+    if (bytes == ChunkBytes) madvise(memory, bytes, MADV_HUGEPAGE);
+    _chunks.push_back({memory, bytes});
+    _nextBlock = static_cast<std::byte*>(memory);
+    _chunkEnd = _nextBlock + bytes;
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 /// The memory of one scene's objects and components. Slots are handed out one after another from large
 /// blocks, so what is made together (an object, its components and its children) lies together, and a pass
 /// over objects in the order they were made streams through memory instead of jumping between heap blocks.
+/// Past the first block, blocks are cut from chunks backed by huge pages where the system allows.
 /// A freed slot is handed out again for the next request of the same rounded size; requests larger than
 /// the biggest slot go to the ordinary heap.
 ///
@@ -51,13 +52,22 @@ private:
         FreeSlot* next;
     };
 
+    struct Chunk {
+        void* memory;
+        size_t bytes;
+    };
+
     void Release(void* memory, size_t slot);
     void StartBlock();
+    /// Makes the memory the next blocks are cut from.
+    void TakeChunk();
 
     std::array<FreeSlot*, MaxSlotBytes / Alignment + 1> _free{}; // by slot size / Alignment
     std::byte* _cursor = nullptr;                                 // the next untouched byte of the newest block
     std::byte* _end = nullptr;
-    std::vector<void*> _blocks;
+    std::byte* _nextBlock = nullptr; // where the next block starts, in the newest chunk
+    std::byte* _chunkEnd = nullptr;
+    std::vector<Chunk> _chunks;
     size_t _bytesInUse = 0;
 };
 
