@@ -80,19 +80,20 @@ private:
     friend class GameObject;
     friend class Scene;
 
-    // All the scene's passes read sits in the first 40 bytes, beside the virtual table pointer: the object, the
+    // All the scene's passes read sits in the first 34 bytes, beside the virtual table pointer: the object, the
     // scene (kept here so reaching the time or the random numbers reads no line of the object), the life flags.
+    // The flags share one byte, so a pass tests whether a component runs with one load.
     GameObject* _gameObject = nullptr;
     Scene* _scene = nullptr;
     uint32_t _typeId = 0;    // TypeId of the concrete type, set when added to an object
     uint32_t _bytes = 0;     // size of the concrete type, set when added to an object
     uint8_t _phases = 0xff;  // detail::Phase bits of the phases the concrete type overrides
-    bool _enabled = true;
-    bool _awoken = false;
-    bool _live = false;
-    bool _started = false;
-    bool _startQueued = false;
-    bool _destroyed = false;
+    bool _enabled : 1 = true;
+    bool _awoken : 1 = false;
+    bool _live : 1 = false;
+    bool _started : 1 = false;
+    bool _startQueued : 1 = false;
+    bool _destroyed : 1 = false;
 };
 
 } // namespace engine
