@@ -10,7 +10,7 @@ namespace engine {
 /// The memory of one scene's objects and components. Slots are handed out one after another from large
 /// blocks, so what is made together (an object, its components and its children) lies together, and a pass
 /// over objects in the order they were made streams through memory instead of jumping between heap blocks.
-/// Past the first block, blocks are cut from chunks backed by huge pages where the system allows.
+/// Past its first two megabytes, blocks are cut from chunks backed by huge pages where the system allows.
 /// A freed slot is handed out again for the next request of the same rounded size; requests larger than
 /// the biggest slot go to the ordinary heap.
 ///
