@@ -44,8 +44,8 @@ Rect Canvas::CanvasRect() const {
     return {-referenceResolution.x * 0.5f, -referenceResolution.y * 0.5f, referenceResolution.x, referenceResolution.y};
 }
 
-Canvas::RectInputs Canvas::CurrentRectInputs() const {
-    return {scene().screen.width, scene().screen.height, renderMode, referenceResolution, matchWidthOrHeight};
+Canvas::RectInputs Canvas::CurrentRectInputs(const Screen& screen) const {
+    return {screen.width, screen.height, renderMode, referenceResolution, matchWidthOrHeight};
 }
 
 Vector2 Canvas::ScreenToCanvasPoint(Vector2 screenPoint) const {
@@ -101,22 +101,16 @@ void Canvas::OnDestroy() {
 Canvas::Placement Canvas::CurrentPlacement(const Screen& screen) const {
     // A world-space canvas is not placed, and its rectangle does not follow its Transform: its moves need no
     // look (its RectTransform tells the widgets inside of a new size).
-    if (renderMode != RenderMode::ScreenSpaceOverlay)
-        return {screen.width, screen.height, renderMode, referenceResolution, matchWidthOrHeight};
+    if (renderMode != RenderMode::ScreenSpaceOverlay) return {CurrentRectInputs(screen)};
     const Transform& own = transform();
-    return {screen.width,       screen.height, renderMode,     referenceResolution,
-            matchWidthOrHeight, own.Position(), own.Rotation(), own.LossyScale()};
+    return {CurrentRectInputs(screen), own.Position(), own.Rotation(), own.LossyScale()};
 }
 
 bool Canvas::PlacedAsBefore(const Screen& screen) const {
     // As CurrentPlacement(screen) == _placed, asked every pass for every root canvas: the settings first, and a
     // world-space canvas's Transform values are the defaults on both sides.
     const Placement& placed = _placed;
-    if (placed.screenWidth != screen.width || placed.screenHeight != screen.height ||
-        placed.renderMode != renderMode || placed.referenceResolution != referenceResolution ||
-        placed.matchWidthOrHeight != matchWidthOrHeight) {
-        return false;
-    }
+    if (placed.rectInputs != CurrentRectInputs(screen)) return false;
     if (renderMode != RenderMode::ScreenSpaceOverlay) return true;
     const Transform& own = transform();
     return placed.position == own.Position() && placed.rotation == own.Rotation() && placed.scale == own.LossyScale();

@@ -59,18 +59,6 @@ private:
     friend class RectTransform;
     friend class UISystem;
 
-    /// What the placement of a root canvas follows: the screen, its settings and where its Transform is.
-    struct Placement {
-        int screenWidth = 0;
-        int screenHeight = 0;
-        RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-        Vector2 referenceResolution{0.0f};
-        float matchWidthOrHeight = 0.0f;
-        Vector3 position{0.0f};
-        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        Vector3 scale{0.0f};
-    };
-
     /// What a root canvas's rectangle is worked out from besides the tree and its RectTransform's fields.
     struct RectInputs {
         int screenWidth = 0;
@@ -80,7 +68,15 @@ private:
         float matchWidthOrHeight = 0.0f;
         bool operator==(const RectInputs&) const = default;
     };
-    RectInputs CurrentRectInputs() const;
+    /// What the placement of a root canvas follows: what its rectangle is worked out from and where its
+    /// Transform is.
+    struct Placement {
+        RectInputs rectInputs;
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{0.0f};
+    };
+    RectInputs CurrentRectInputs(const Screen& screen) const;
 
     /// Places a root canvas anew when its placement changed since the last time, and marks the widgets
     /// inside it for layout when that changed the canvas rectangle. `screen` is the scene's.

@@ -151,12 +151,12 @@ Rect RectTransform::LocalRect() const {
     if (!_hasParent) return RectAroundPivot(_sizeDelta, _pivot);
     // FindContainers has just seen the tree as it was when the rectangle was kept, or found it changed.
     if (_rectKeptAt == _containersFoundAt &&
-        (_keptCanvas == nullptr || _keptCanvas->CurrentRectInputs() == _keptCanvasInputs)) {
+        (_keptCanvas == nullptr || _keptCanvas->CurrentRectInputs(scene().screen) == _keptCanvasInputs)) {
         return _keptRect;
     }
     _keptRect = RectWithin(ParentRect());
     _keptCanvas = CanvasAtTop();
-    if (_keptCanvas != nullptr) _keptCanvasInputs = _keptCanvas->CurrentRectInputs();
+    if (_keptCanvas != nullptr) _keptCanvasInputs = _keptCanvas->CurrentRectInputs(scene().screen);
     _rectKeptAt = _containersFoundAt;
     return _keptRect;
 }
