@@ -47,6 +47,8 @@ void AutoPlayer::Start() {
 }
 
 void AutoPlayer::OnDestroy() {
+    // While every fish still stands: they go with the scene, in no order.
+    _prey.Forget();
     if (_world == nullptr || _world->cargo == nullptr) return;
     if (_cargoToken) _world->cargo->CargoUpdatedAction.Remove(_cargoToken);
     _world->cargo->SelfDeliveredAction.Remove(this, &AutoPlayer::OnDelivered);

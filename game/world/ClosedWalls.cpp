@@ -59,6 +59,13 @@ void ClosedWalls::AddShadows(const Closed& closed) {
     }
 }
 
+bool ClosedWalls::SurelyHide(const PlaceGrid::Box& box) const {
+    return std::any_of(_shadows.begin(), _shadows.end(), [&](const Shadow& shadow) {
+        return !shadow.thin && box.low[0] >= shadow.low[0] && box.high[0] <= shadow.high[0] &&
+               box.low[1] >= shadow.low[1] && box.high[1] <= shadow.high[1];
+    });
+}
+
 bool ClosedWalls::Hide(engine::Vector3 point) const {
     const float ends[2] = {point.x, point.z};
     for (const Closed& closed : _closed) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/Bounds.h"
+#include "game/world/PlaceGrid.h"
 
 #include <cmath>
 #include <cstddef>
@@ -25,6 +26,9 @@ public:
     /// True when Hide surely is: a closed wall's box spans the way's side to side on one axis and both ends
     /// lie within it on the other. A few compares, so it costs a fraction of Hide; false says nothing.
     bool SurelyHide(engine::Vector3 point);
+    /// True when SurelyHide is for every point of `box` (its high sides left out): the box lies in the shadow
+    /// of a closed wall thick enough that no way into it runs along it.
+    bool SurelyHide(const PlaceGrid::Box& box) const;
 
 private:
     /// Below this change on an axis a way runs along a slab, not across it.

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace game {
 namespace {
@@ -28,18 +30,42 @@ void PrefetchPlace(const engine::Transform& transform) {
 
 } // namespace
 
-void PreyChooser::SetFish(std::span<BaseFishModel* const> fish) {
-    _kinds.clear();
-    _entries.clear();
-    _lastChosen = NoFish;
-    for (const BaseFishModel* model : fish) {
+void PreyChooser::SetFish(std::span<BaseFishModel* const> fish, size_t followedFrom) {
+    Forget();
+    for (BaseFishModel* model : fish) {
         const FishAreaSO* data = model->FishData();
         if (data == nullptr) continue;
         auto kind = std::find_if(_kinds.begin(), _kinds.end(), [&](const Kind& known) { return known.data == data; });
-        if (kind == _kinds.end()) kind = _kinds.insert(_kinds.end(), Kind{data});
+        if (kind == _kinds.end()) kind = _kinds.insert(_kinds.end(), Kind{data, 1.0f, 0.0f, 0.0f, true, {}, {}});
+        const auto index = static_cast<uint32_t>(_entries.size());
         _entries.push_back({model, &model->transform(), static_cast<uint32_t>(kind - _kinds.begin())});
+        kind->members.push_back({&model->transform(), index});
+    }
+    std::vector<engine::Transform*> members;
+    std::vector<uint32_t> indices;
+    for (Kind& kind : _kinds) {
+        if (_entries.size() < followedFrom) break;
+        members.clear();
+        indices.clear();
+        for (const Member& member : kind.members) {
+            members.push_back(&_entries[member.index].fish->transform());
+            indices.push_back(member.index);
+        }
+        kind.members = {};
+        // A fish wanders within its area, which reaches this far from its centre.
+        kind.places = std::make_unique<PlaceGrid>();
+        kind.places->Hold(members, indices, kind.data->AreaRadius);
     }
     SetWanted({});
+}
+
+void PreyChooser::Forget() {
+    for (Kind& kind : _kinds) {
+        if (kind.places) kind.places->Release();
+    }
+    _kinds.clear();
+    _entries.clear();
+    _lastChosen = NoFish;
 }
 
 void PreyChooser::SetWanted(const WantedCurrencies& wanted) {
@@ -59,9 +85,11 @@ void PreyChooser::SetWanted(const WantedCurrencies& wanted) {
 const BaseFishModel* PreyChooser::Choose(const Reach& reach, ClosedWalls& walls) {
     for (Kind& kind : _kinds) {
         kind.healthSeconds = kind.data->Health / reach.drainPerSecond;
-        // The seconds only grow with the distance, and rounding keeps that order, so at no distance a fish
-        // of the kind scores the most it can.
+        // The seconds only grow with the distance (while the speed is above zero), and rounding keeps that order,
+        // so at no distance a fish of the kind scores the most it can, and while the seconds start above zero a
+        // farther fish never scores more.
         const float quickest = kind.healthSeconds + 1.0f;
+        kind.falls = reach.topSpeed > 0.0f && quickest > 0.0f;
         if (kind.data->Weight > reach.room) {
             kind.bound = NeverChosen;
         } else {
@@ -78,21 +106,43 @@ const BaseFishModel* PreyChooser::Choose(const Reach& reach, ClosedWalls& walls)
         const engine::Vector3 there = _entries[previous].transform->Position();
         if (!walls.SurelyHide(there)) Score(previous, there, reach, walls);
     }
-    // Most fish are passed over in this loop, without a call: by their kind's bound, or, as most of a big sea
-    // lies behind closed walls, by a wall that surely hides them, unread beyond their place.
-    // The lists do not change in the loop; held here, they are not read again after each call.
-    const Entry* const entries = _entries.data();
-    const Kind* const kinds = _kinds.data();
-    const size_t count = _entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        // Asked for ahead: a big sea's fish lie far apart in memory.
-        if (i + FishAhead < count) PrefetchPlace(*entries[i + FishAhead].transform);
-        const Entry& entry = entries[i];
-        if (!Beats(kinds[entry.kind].bound, i)) continue;
-        const engine::Vector3 there = entry.transform->Position();
-        if (!walls.SurelyHide(there)) Score(i, there, reach, walls);
+    // Kind by kind: most of a big sea's fish are of kinds that could not beat the best so far, passed over unread.
+    for (const Kind& kind : _kinds) {
+        if (kind.bound < _bestScore) continue;
+        if (kind.places) {
+            ScoreNear(kind, reach, walls);
+        } else {
+            ScoreEach(kind, reach, walls);
+        }
     }
     return _lastChosen == NoFish ? nullptr : _entries[_lastChosen].fish;
+}
+
+void PreyChooser::ScoreEach(const Kind& kind, const Reach& reach, ClosedWalls& walls) {
+    // Held here, the list is not read again after each call.
+    const Member* const members = kind.members.data();
+    const size_t count = kind.members.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Asked for ahead: a big sea's fish lie far apart in memory.
+        if (i + FishAhead < count) PrefetchPlace(*members[i + FishAhead].transform);
+        if (!Beats(kind.bound, members[i].index)) continue;
+        const engine::Vector3 there = members[i].transform->Position();
+        // As most of a big sea lies behind closed walls, many fish are passed over here, unread beyond their place.
+        if (!walls.SurelyHide(there)) Score(members[i].index, there, reach, walls);
+    }
+}
+
+void PreyChooser::ScoreNear(const Kind& kind, const Reach& reach, ClosedWalls& walls) {
+    // Nearest first, cell by cell: a cell too far to beat the best so far, or that a closed wall surely hides
+    // whole, is passed over unread.
+    const auto mayHold = [&](float nearest, const PlaceGrid::Box* box) {
+        if (kind.falls && ScoreAt(kind, nearest, reach) < _bestScore) return false;
+        return box == nullptr || !walls.SurelyHide(*box);
+    };
+    kind.places->Search(reach.here, mayHold, [&](uint32_t index, const engine::Transform& transform) {
+        const engine::Vector3 there = transform.Position();
+        if (!walls.SurelyHide(there)) Score(index, there, reach, walls);
+    });
 }
 
 void PreyChooser::Score(size_t index, engine::Vector3 there, const Reach& reach, const ClosedWalls& walls) {
@@ -101,8 +151,7 @@ void PreyChooser::Score(size_t index, engine::Vector3 there, const Reach& reach,
     if (entry.fish->FishStatus() != FishStatus::Free) return;
     // A player heads for the fish worth most for the time it takes: the swim there at top speed and the
     // drain at the catching speed of the moment.
-    const float seconds = HorizontalDistance(reach.here, there) / reach.topSpeed + kind.healthSeconds + 1.0f;
-    const float score = kind.worth / seconds;
+    const float score = ScoreAt(kind, HorizontalDistance(reach.here, there), reach);
     // The wall test only for a fish that would be the best so far: the same choice, found cheaply.
     if (!Beats(score, index) || walls.Hide(there)) return;
     _bestScore = score;

@@ -87,9 +87,9 @@ struct Sea : gametest::ProgressFixture {
         return wall;
     }
 
-    void Begin() {
+    void Begin(size_t followedFrom = game::PreyChooser::FollowedSeaFish) {
         scene.Start();
-        chooser.SetFish(fish);
+        chooser.SetFish(fish, followedFrom);
     }
 
     const game::BaseFishModel* Choose(const game::PreyChooser::Reach& reach) {
@@ -129,52 +129,85 @@ struct Sea : gametest::ProgressFixture {
 };
 
 TEST(PreyChooser, ChoosesTheFishAPlainScanChooses) {
-    Sea sea;
-    std::mt19937 random(11);
-    // Places on a grid of whole units, so that fish share places (ties), lie on the walls' sides and line
-    // up with the submarine; the walls have whole-unit sides too.
-    std::uniform_int_distribution<int> grid(-30, 30);
-    const auto place = [&] { return engine::Vector3(grid(random), 1.5f, grid(random)); };
-    for (int i = 0; i < 80; ++i) {
-        const game::FishAreaSO* kind = i % 17 == 16 ? nullptr : &sea.kinds[static_cast<size_t>(i) % sea.kinds.size()];
-        sea.AddFish(kind, place());
-    }
-    std::vector<game::LevelWallController*> walls{
-        &sea.AddWall({10.0f, 0.0f, -30.0f}, {12.0f, 14.0f, 30.0f}), &sea.AddWall({-30.0f, 0.0f, 8.0f}, {5.0f, 14.0f, 9.0f}),
-        &sea.AddWall({-12.0f, 0.0f, -20.0f}, {-11.0f, 14.0f, 20.0f}), &sea.AddWall({-4.0f, 0.0f, -4.0f}, {4.0f, 14.0f, 4.0f})};
-    sea.Begin();
+    // Read fish by fish, and followed in grids by place (as a sea too full for the caches is).
+    for (const size_t followedFrom : {game::PreyChooser::FollowedSeaFish, size_t{1}}) {
+        SCOPED_TRACE(followedFrom);
+        Sea sea;
+        std::mt19937 random(11);
+        // Places on a grid of whole units, so that fish share places (ties), lie on the walls' sides and line
+        // up with the submarine; the walls have whole-unit sides too. Now and then a fish or the submarine goes
+        // far beyond where the fish stood at first.
+        std::uniform_int_distribution<int> grid(-30, 30);
+        const auto place = [&] {
+            const float far = random() % 40 == 0 ? 400.0f * static_cast<float>(grid(random)) : 0.0f;
+            return engine::Vector3(grid(random) + far, 1.5f, grid(random));
+        };
+        for (int i = 0; i < 80; ++i) {
+            const game::FishAreaSO* kind = i % 17 == 16 ? nullptr : &sea.kinds[static_cast<size_t>(i) % sea.kinds.size()];
+            sea.AddFish(kind, place());
+        }
+        std::vector<game::LevelWallController*> walls{
+            &sea.AddWall({10.0f, 0.0f, -30.0f}, {12.0f, 14.0f, 30.0f}), &sea.AddWall({-30.0f, 0.0f, 8.0f}, {5.0f, 14.0f, 9.0f}),
+            &sea.AddWall({-12.0f, 0.0f, -20.0f}, {-11.0f, 14.0f, 20.0f}), &sea.AddWall({-4.0f, 0.0f, -4.0f}, {4.0f, 14.0f, 4.0f})};
+        sea.Begin(followedFrom);
 
-    engine::Transform* holder = &sea.scene.CreateGameObject("catcher").transform();
-    engine::Vector3 here{0.0f};
-    int chosen = 0;
-    for (int frame = 0; frame < 3000; ++frame) {
-        SCOPED_TRACE(frame);
-        // Some fish swim off, some are caught or let go; now and then a wall opens or a currency is wanted.
-        for (int moves = 0; moves < 12; ++moves) {
-            game::BaseFishModel& model = *sea.fish[random() % sea.fish.size()];
-            model.transform().SetPosition(place());
-            if (model.FishData() == nullptr) continue;
-            if (random() % 3 == 0) {
-                model.StartCatching(holder, 1.0f);
-            } else {
-                model.InterruptCatching();
+        engine::Transform* holder = &sea.scene.CreateGameObject("catcher").transform();
+        // A fish put on this shelf moves with the shelf's offset, and back off it, without a move of its own.
+        engine::Transform& shelf = sea.scene.CreateGameObject("shelf").transform();
+        shelf.SetPosition({7.0f, 0.0f, -3.0f});
+        engine::Vector3 here{0.0f};
+        int chosen = 0;
+        for (int frame = 0; frame < 3000; ++frame) {
+            SCOPED_TRACE(frame);
+            // Some fish swim off, some are caught or let go; now and then a wall opens, a currency is wanted or
+            // a fish is put on the shelf or taken off it.
+            for (int moves = 0; moves < 12; ++moves) {
+                game::BaseFishModel& model = *sea.fish[random() % sea.fish.size()];
+                model.transform().SetPosition(place());
+                if (model.FishData() == nullptr) continue;
+                if (random() % 3 == 0) {
+                    model.StartCatching(holder, 1.0f);
+                } else {
+                    model.InterruptCatching();
+                }
             }
+            if (frame % 10 == 0) {
+                engine::Transform& moved = sea.fish[random() % sea.fish.size()]->transform();
+                moved.SetParent(moved.Parent() == nullptr ? &shelf : nullptr, false);
+            }
+            if (frame % 700 == 699) walls[static_cast<size_t>(frame / 700)]->DisableWall();
+            if (frame % 50 == 0) {
+                sea.wanted[static_cast<size_t>(CurrencyEnum::Secondary_Small)] = random() % 2 == 0;
+                sea.wanted[static_cast<size_t>(CurrencyEnum::Hard)] = random() % 2 == 0;
+                sea.chooser.SetWanted(sea.wanted);
+            }
+            // The submarine keeps its place for a few frames, so the last choice is often the right one again.
+            if (frame % 4 == 0) here = random() % 5 == 0 ? engine::Vector3(10.0f, 1.0f, grid(random)) : place();
+            const game::PreyChooser::Reach reach{here, static_cast<int32_t>(random() % 6),
+                                                 1.0f + static_cast<float>(random() % 30),
+                                                 0.5f + static_cast<float>(random() % 20)};
+            const game::BaseFishModel* expected = sea.Plain(reach);
+            ASSERT_EQ(sea.Choose(reach), expected);
+            chosen += expected != nullptr;
         }
-        if (frame % 700 == 699) walls[static_cast<size_t>(frame / 700)]->DisableWall();
-        if (frame % 50 == 0) {
-            sea.wanted[static_cast<size_t>(CurrencyEnum::Secondary_Small)] = random() % 2 == 0;
-            sea.wanted[static_cast<size_t>(CurrencyEnum::Hard)] = random() % 2 == 0;
-            sea.chooser.SetWanted(sea.wanted);
-        }
-        // The submarine keeps its place for a few frames, so the last choice is often the right one again.
-        if (frame % 4 == 0) here = random() % 5 == 0 ? engine::Vector3(10.0f, 1.0f, grid(random)) : place();
-        const game::PreyChooser::Reach reach{here, static_cast<int32_t>(random() % 6), 1.0f + static_cast<float>(random() % 30),
-                                             0.5f + static_cast<float>(random() % 20)};
-        const game::BaseFishModel* expected = sea.Plain(reach);
-        ASSERT_EQ(sea.Choose(reach), expected);
-        chosen += expected != nullptr;
+        EXPECT_GT(chosen, 1000) << "most frames have a fish to choose";
     }
-    EXPECT_GT(chosen, 1000) << "most frames have a fish to choose";
+}
+
+TEST(PreyChooser, FishFollowedInAGridAreLetGoWhenTheChooserIs) {
+    // Under the address sanitizer a move told to a chooser that is gone is a fault.
+    Sea sea;
+    game::BaseFishModel& model = sea.AddFish(&sea.kinds[0], {5.0f, 0.0f, 5.0f});
+    sea.Begin(1);
+    sea.chooser.SetFish(sea.fish, 1); // again: the first grid lets go of the fish
+    sea.chooser.Forget();
+    {
+        game::PreyChooser other;
+        other.SetFish(sea.fish, 1);
+        EXPECT_EQ(other.Choose({engine::Vector3(0.0f), 3, 10.0f, 10.0f}, sea.closedWalls), &model);
+    }
+    model.transform().SetPosition({50.0f, 0.0f, 50.0f});
+    EXPECT_EQ(sea.Choose({engine::Vector3(0.0f), 3, 10.0f, 10.0f}), nullptr) << "forgotten";
 }
 
 TEST(PreyChooser, TheFirstOfEqualFishWinsOverTheLastChoice) {
@@ -225,6 +258,18 @@ TEST(ClosedWalls, SurelyHiddenPointsAreHiddenAndHideIsTheSlabTest) {
                     ++surely;
                 }
             }
+            // A box surely hidden whole: every point of it on the grid is hidden (its high sides left out).
+            for (float bx = -3.0f; bx < 3.0f; bx += 0.25f) {
+                for (float bz = -7.0f; bz < 7.0f; bz += 0.5f) {
+                    const game::PlaceGrid::Box cell{{bx, bz}, {bx + 1.0f, bz + 2.0f}};
+                    if (!sea.closedWalls.SurelyHide(cell)) continue;
+                    for (float ex = bx; ex < cell.high[0]; ex += 0.25f) {
+                        for (float ez = bz; ez < cell.high[1]; ez += 0.25f)
+                            ASSERT_TRUE(Crosses(start, {ex, 2.0f, ez}, box)) << ex << "," << ez;
+                    }
+                    ++surely;
+                }
+            }
         }
     }
     EXPECT_GT(surely, 1000) << "the cheap test answers for most hidden points";
@@ -245,6 +290,9 @@ TEST(ClosedWalls, AWayAlongAWallWithNoThicknessIsLeftToHide) {
         EXPECT_EQ(sea.closedWalls.Hide(c.end), c.hidden);
         EXPECT_EQ(sea.closedWalls.SurelyHide(c.end), c.hidden);
     }
+    // Just below the plane a way is still too short across to be told from one along it.
+    EXPECT_FALSE(sea.closedWalls.Hide({std::nextafter(-1.0f, -2.0f), 2.0f, 3.0f}));
+    EXPECT_FALSE(sea.closedWalls.SurelyHide(game::PlaceGrid::Box{{-2.0f, 2.0f}, {-1.0f, 3.0f}}));
 }
 
 } // namespace
