@@ -45,9 +45,9 @@ public:
     PreyChooser(const PreyChooser&) = delete;
     PreyChooser& operator=(const PreyChooser&) = delete;
 
-    /// Below this many fish they are read one by one: the caches hold them, and being told of their every move
-    /// would cost more.
-    static constexpr size_t FollowedSeaFish = 16384;
+    /// Below this many fish they are read one by one: their objects lie in the caches nearest the core, and being
+    /// told of their every move would cost more than reading them once a choice.
+    static constexpr size_t FollowedSeaFish = 8192;
 
     /// The fish to choose from, in list order, with no currency wanted; at set-up (it allocates). A fish's
     /// kind is read here: the world gives each fish its kind when it builds it. With at least `followedFrom`
