@@ -54,6 +54,7 @@ public:
 
 private:
     static constexpr uint32_t NoMember = UINT32_MAX;
+    static constexpr uint32_t FollowersAhead = 8;
 
     /// Told of one member's moves, as its transform's listener.
     struct Follower final : engine::TransformListener {
@@ -63,6 +64,9 @@ private:
         uint32_t cell = 0;
         Box box{}; ///< the cell's; empty for the outside one, so any move looks it up
         void OnTransformMoved() override {
+            // Members usually move in the order they were given, so the followers of the next few moves are asked
+            // for now: in a big sea they lie beyond the caches.
+            if (member + FollowersAhead < grid->_members) __builtin_prefetch(&grid->_followers[member + FollowersAhead]);
             // Most moves stay in the cell: a few compares, no call.
             const engine::Vector3 place = transform->Position();
             if (place.x >= box.low[0] && place.x < box.high[0] && place.z >= box.low[1] && place.z < box.high[1])
