@@ -31,9 +31,11 @@ public:
             GameObject& holder = scene->CreateGameObject(TypeName() + " (singleton)");
             found = &holder.AddComponent<T>();
         }
-        // Awake of a new instance may already have recorded it.
-        if (slot.instance == nullptr) Record(slot, *found);
-        return static_cast<T*>(slot.instance);
+        // Awake of a new instance may already have recorded it, and may have asked for other singletons, whose
+        // slots can have moved this one: it is looked up again.
+        Scene::SingletonSlot& recorded = scene->Singleton(TypeId<T>());
+        if (recorded.instance == nullptr) Record(recorded, *found);
+        return static_cast<T*>(recorded.instance);
     }
 
 protected:

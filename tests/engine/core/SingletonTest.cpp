@@ -28,6 +28,27 @@ TEST(Singleton, FindsTheSceneInstanceOrCreatesANamedOne) {
     EXPECT_EQ(Keeper::Instance(), created);
 }
 
+// Asks for a singleton of a type first used after its own, so the scene makes room for that one's slot.
+class Later : public engine::Singleton<Later> {};
+class Asker : public engine::Singleton<Asker> {
+public:
+    Later* later = nullptr;
+    void Awake() override {
+        Singleton::Awake();
+        later = Later::Instance();
+    }
+};
+
+TEST(Singleton, MadeWhileItsAwakeMakesAnotherItIsStillRecorded) {
+    // Under the address sanitizer a slot read after the slots moved is a fault.
+    engine::Scene scene;
+    scene.Start();
+    Asker* asker = Asker::Instance();
+    ASSERT_NE(asker, nullptr);
+    EXPECT_EQ(Asker::Instance(), asker);
+    EXPECT_EQ(Later::Instance(), asker->later);
+}
+
 TEST(Singleton, SecondInstanceDestroysItsOwnObject) {
     engine::Scene scene;
     auto& first = scene.CreateGameObject("first").AddComponent<Keeper>();
