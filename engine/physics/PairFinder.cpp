@@ -210,12 +210,103 @@ SideRuns RunsOf(const std::vector<float>& sides, size_t roomSize, const std::vec
 
 } // namespace
 
+void PairFinder::MakeSphereSides(ClassBoxes& boxes) {
+    if (boxes.placedBoxes.size() == boxes.count) return;
+    // Four lanes, the width every x86-64 processor has, so the compiler keeps them in registers. Every place is
+    // worked out as a sphere, the boxes' places too, and the boxes' own sides are put back after.
+    constexpr size_t Width = 4;
+    using Floats = float __attribute__((vector_size(Width * sizeof(float))));
+    using Ints = int32_t __attribute__((vector_size(Width * sizeof(int32_t))));
+    const size_t count = boxes.count;
+    // Up to a whole block: the room holds whole strides, and what lies past the last box is never read as one.
+    const size_t end = (count + Width - 1) / Width * Width;
+    float* const minX = boxes.sides.data();
+    float* const minY = minX + boxes.roomSize;
+    float* const minZ = minY + boxes.roomSize;
+    float* const maxX = minZ + boxes.roomSize;
+    float* const maxY = maxX + boxes.roomSize;
+    float* const maxZ = maxY + boxes.roomSize;
+    _notFinite.clear();
+    for (size_t first = 0; first < end; first += Width) {
+        Floats x, y, z, r;
+        std::memcpy(&x, minX + first, sizeof(Floats));
+        std::memcpy(&y, minY + first, sizeof(Floats));
+        std::memcpy(&z, minZ + first, sizeof(Floats));
+        std::memcpy(&r, maxX + first, sizeof(Floats));
+        const Floats sides[6] = {x - r, y - r, z - r, x + r, y + r, z + r};
+        std::memcpy(minX + first, &sides[0], sizeof(Floats));
+        std::memcpy(minY + first, &sides[1], sizeof(Floats));
+        std::memcpy(minZ + first, &sides[2], sizeof(Floats));
+        std::memcpy(maxX + first, &sides[3], sizeof(Floats));
+        std::memcpy(maxY + first, &sides[4], sizeof(Floats));
+        std::memcpy(maxZ + first, &sides[5], sizeof(Floats));
+        // A number less itself is zero exactly when it is finite; a sum with one that is not is not zero.
+        const Ints finite = ((x - x) + (y - y) + (z - z) + (r - r)) == Floats{};
+        uint64_t words[sizeof(Ints) / sizeof(uint64_t)];
+        std::memcpy(words, &finite, sizeof(words));
+        if ((words[0] & words[1]) != ~uint64_t{0}) [[unlikely]] {
+            for (size_t lane = 0; lane < Width; ++lane) {
+                if (finite[lane] == 0 && first + lane < count) _notFinite.push_back(static_cast<uint32_t>(first + lane));
+            }
+        }
+    }
+    for (const PlacedBox& box : boxes.placedBoxes) {
+        minX[box.at] = box.bounds.min.x;
+        minY[box.at] = box.bounds.min.y;
+        minZ[box.at] = box.bounds.min.z;
+        maxX[box.at] = box.bounds.max.x;
+        maxY[box.at] = box.bounds.max.y;
+        maxZ[box.at] = box.bounds.max.z;
+    }
+    if (!_notFinite.empty()) [[unlikely]]
+        DropNotFinite(boxes);
+}
+
+void PairFinder::DropNotFinite(ClassBoxes& boxes) {
+    float* const sides = boxes.sides.data();
+    const size_t room = boxes.roomSize;
+    uint32_t kept = 0;
+    size_t nextBox = 0;
+    size_t nextNotFinite = 0;
+    for (uint32_t at = 0; at < boxes.count; ++at) {
+        const bool box = nextBox < boxes.placedBoxes.size() && boxes.placedBoxes[nextBox].at == at;
+        nextBox += box ? 1 : 0;
+        const bool notFinite = nextNotFinite < _notFinite.size() && _notFinite[nextNotFinite] == at;
+        nextNotFinite += notFinite ? 1 : 0;
+        // A box's place was worked out from its sides as if it held a sphere: whether those are finite does not
+        // matter.
+        if (notFinite && !box) continue;
+        for (size_t k = 0; k < 6; ++k)
+            sides[k * room + kept] = sides[k * room + at];
+        boxes.ids[kept] = boxes.ids[at];
+        ++kept;
+    }
+    boxes.count = kept;
+}
+
 void PairFinder::Begin() {
+    _spheresPending = true;
     for (ClassBoxes& boxes : _classes) {
         boxes.count = 0;
+        boxes.placedBoxes.clear();
         boxes.wholeMade = false;
         boxes.stridesMade = false;
     }
+}
+
+void PairFinder::Add(uint32_t id, const Bounds& bounds, uint32_t boxClass) {
+    ClassBoxes& boxes = BoxesOf(boxClass);
+    const uint32_t at = NewPlace(boxes);
+    float* const side = boxes.sides.data();
+    const size_t room = boxes.roomSize;
+    side[at] = bounds.min.x;
+    side[room + at] = bounds.min.y;
+    side[2 * room + at] = bounds.min.z;
+    side[3 * room + at] = bounds.max.x;
+    side[4 * room + at] = bounds.max.y;
+    side[5 * room + at] = bounds.max.z;
+    boxes.ids[at] = id;
+    boxes.placedBoxes.push_back({at, bounds});
 }
 
 void PairFinder::Grow(ClassBoxes& boxes) {
@@ -249,8 +340,12 @@ const PairFinder::Box* PairFinder::Whole(ClassBoxes& boxes) {
 void PairFinder::FindPairs(const Meets& meets, std::vector<BroadPhase::Pair>& out) {
     _present.clear();
     for (int c = 0; c < ClassCount; ++c) {
-        if (_classes[static_cast<size_t>(c)].count != 0) _present.push_back(static_cast<uint8_t>(c));
+        ClassBoxes& boxes = _classes[static_cast<size_t>(c)];
+        if (boxes.count == 0) continue;
+        if (_spheresPending) MakeSphereSides(boxes);
+        if (boxes.count != 0) _present.push_back(static_cast<uint8_t>(c));
     }
+    _spheresPending = false;
     for (size_t i = 0; i < _present.size(); ++i) {
         ClassBoxes& a = _classes[_present[i]];
         for (size_t j = i; j < _present.size(); ++j) {

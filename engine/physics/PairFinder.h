@@ -30,25 +30,47 @@ public:
 
     /// Forgets the boxes of the last step.
     void Begin();
-    /// Adds a box under the caller's `id` in class `boxClass` (below ClassCount), straight into its class's sides.
-    /// Inlined by force: it runs for every collider of every step.
-    [[gnu::always_inline]] void Add(uint32_t id, const Bounds& bounds, uint32_t boxClass) {
-        ClassBoxes& boxes = _classes[boxClass < ClassCount ? boxClass : ClassCount - 1];
-        if (boxes.count == boxes.roomSize) [[unlikely]]
-            Grow(boxes);
-        const uint32_t at = boxes.count++;
-        float* const side = boxes.sides.data();
-        const size_t room = boxes.roomSize;
-        side[at] = bounds.min.x;
-        side[room + at] = bounds.min.y;
-        side[2 * room + at] = bounds.min.z;
-        side[3 * room + at] = bounds.max.x;
-        side[4 * room + at] = bounds.max.y;
-        side[5 * room + at] = bounds.max.z;
-        boxes.ids[at] = id;
+    /// Adds a box under the caller's `id` in class `boxClass` (below ClassCount).
+    void Add(uint32_t id, const Bounds& bounds, uint32_t boxClass);
+    /// Where the next sphere added goes: the place in the class last added to, held by the caller (in registers)
+    /// while it adds, so that a run of spheres of one class (most colliders) costs a few stores each.
+    struct SphereCursor {
+        size_t boxClass = ClassCount; // wider than an id, so that writing one is known not to change it
+        float* at = nullptr;          // the first run at the next place
+        float* end = nullptr;         // the first run past the room
+        size_t room = 0;
+        uint32_t* id = nullptr;
+    };
+    /// Adds the box around a sphere, its centre less and plus its radius on each axis, under `id` in class
+    /// `boxClass` (below ClassCount), at `cursor`; a sphere whose centre or radius is not finite is left out. Only
+    /// the centre and radius are kept at first: the boxes of a class's spheres are worked out together, several
+    /// at once, when pairs are asked for. Spheres added with a cursor count once it is settled (Settle), which
+    /// comes before anything else is added and before FindPairs. Inlined by force: it runs for most colliders of
+    /// every step.
+    [[gnu::always_inline]] void AddSphere(SphereCursor& cursor, uint32_t id, float x, float y, float z, float radius,
+                                          uint32_t boxClass) {
+        if (boxClass != cursor.boxClass || cursor.at == cursor.end) [[unlikely]]
+            MoveCursor(cursor, boxClass);
+        float* const at = cursor.at;
+        at[0] = x;
+        at[cursor.room] = y;
+        at[2 * cursor.room] = z;
+        at[3 * cursor.room] = radius;
+        *cursor.id = id;
+        ++cursor.id;
+        ++cursor.at;
+    }
+    /// Counts the spheres added at `cursor` in their class; the cursor starts afresh. Inlined, as the adding is,
+    /// so that the cursor stays in registers.
+    [[gnu::always_inline]] void Settle(SphereCursor& cursor) {
+        if (cursor.boxClass < ClassCount) {
+            ClassBoxes& boxes = _classes[cursor.boxClass];
+            boxes.count = static_cast<uint32_t>(cursor.at - boxes.sides.data());
+        }
+        cursor = {};
     }
     /// Appends to `out` every two boxes whose classes meet and whose bounds overlap or touch, each pair once,
-    /// as (id, id) in no particular order.
+    /// as (id, id) in no particular order. Asked again without a Begin, it finds the same pairs.
     void FindPairs(const Meets& meets, std::vector<BroadPhase::Pair>& out);
 
 private:
@@ -56,12 +78,19 @@ private:
 
     // The boxes of one class in the order added, kept as six runs of sides (min x, y, z, max x, y, z) of
     // `roomSize` each, the first `count` of each in use, and their ids: a class tested against a crowd is read
-    // as it is, eight boxes at a time. The room only grows, in whole strides, and its size is kept beside so a
-    // box added is not a division away from knowing it fits. The boxes whole, for the ways that read them so,
-    // are made when first asked for in a FindPairs.
+    // as it is, eight boxes at a time. A sphere is added as its centre and radius in the first four runs, and its
+    // sides take their place at the start of FindPairs; a box added whole is also kept in `placedBoxes`, so that
+    // the few boxes are told from the many spheres without a mark for each. The room only grows, in whole
+    // strides, and its size is kept beside so a box added is not a division away from knowing it fits. The
+    // boxes whole, for the ways that read them so, are made when first asked for in a FindPairs.
+    struct PlacedBox {
+        uint32_t at;
+        Bounds bounds;
+    };
     struct ClassBoxes {
         std::vector<float> sides;
         std::vector<uint32_t> ids;
+        std::vector<PlacedBox> placedBoxes; // in the order added
         uint32_t count = 0;
         uint32_t roomSize = 0;
         std::vector<Box> whole;
@@ -74,6 +103,29 @@ private:
         const float* Side(int side) const { return sides.data() + static_cast<size_t>(side) * roomSize; }
     };
 
+    /// Settles `cursor` and moves it to the end of the class `boxClass`, with room for one more.
+    [[gnu::always_inline]] void MoveCursor(SphereCursor& cursor, uint32_t boxClass) {
+        Settle(cursor);
+        ClassBoxes& boxes = BoxesOf(boxClass);
+        if (boxes.count == boxes.roomSize) Grow(boxes);
+        // A class past the last counts as the last; such a cursor is moved for every sphere, and still counts each.
+        cursor.boxClass = static_cast<size_t>(&boxes - _classes.data());
+        cursor.at = boxes.sides.data() + boxes.count;
+        cursor.end = boxes.sides.data() + boxes.roomSize;
+        cursor.room = boxes.roomSize;
+        cursor.id = boxes.ids.data() + boxes.count;
+    }
+    ClassBoxes& BoxesOf(uint32_t boxClass) { return _classes[boxClass < ClassCount ? boxClass : ClassCount - 1]; }
+    /// The place of a box added to `boxes`, the room grown when full.
+    [[gnu::always_inline]] static uint32_t NewPlace(ClassBoxes& boxes) {
+        if (boxes.count == boxes.roomSize) [[unlikely]]
+            Grow(boxes);
+        return boxes.count++;
+    }
+    /// Works out the sides of the spheres added to `boxes`, leaving out those that are not finite.
+    void MakeSphereSides(ClassBoxes& boxes);
+    /// Takes the places in _notFinite that hold a sphere out of `boxes`, keeping the others' order.
+    void DropNotFinite(ClassBoxes& boxes);
     /// The boxes of a class whole, made on first use in a FindPairs.
     const Box* Whole(ClassBoxes& boxes);
     void SelfPairs(ClassBoxes& boxes, std::vector<BroadPhase::Pair>& out);
@@ -89,6 +141,8 @@ private:
     std::vector<uint8_t> _present; // classes with boxes, ascending
     std::vector<float> _sizeSamples;
     std::vector<uint32_t> _hits;
+    std::vector<uint32_t> _notFinite; // places, in a class, whose centre or radius may not be finite
+    bool _spheresPending = false;     // the spheres added since Begin still stand as centres and radii
     DenseCellPairs _dense;
     BroadPhase _grid;
     float _cellSizeSetting = 0.0f;

@@ -93,7 +93,7 @@ void PhysicsWorld::Refresh(const Collider& collider) {
     state.flags = static_cast<uint8_t>((collider.IsActiveAndEnabled() ? SlotLive : 0) |
                                        (collider._trigger ? SlotTrigger : 0) |
                                        (collider._sphere && collider._center == Vector3(0.0f) ? SlotCentredSphere : 0));
-    state.radius = collider._sphere ? static_cast<const SphereCollider&>(collider).Radius() : 0.0f;
+    state.size = collider._sphere ? std::abs(static_cast<const SphereCollider&>(collider).Radius()) : 0.0f;
 }
 
 void PhysicsWorld::Unregister(Collider& collider, bool deliverExits) {
@@ -384,17 +384,18 @@ float PhysicsWorld::ChooseCellSize(const std::vector<StaticCollider>& colliders)
         colliders.size(), [&colliders](size_t i) -> const Bounds& { return colliders[i].bounds; }, _sizeSamples);
 }
 
-inline bool PhysicsWorld::CentredSphere(const GameObject& object, float localRadius, Vector3& center, float& radius) {
+inline PhysicsWorld::SlotSphere PhysicsWorld::CentredSphere(const GameObject& object, float size) {
     // The position read a number at a time: read whole, the compiler passes it through memory in pieces of other
-    // sizes than it reads back, which the processor cannot forward and waits for.
+    // sizes than it reads back, which the processor cannot forward and waits for. The radius is the sphere's
+    // ScaledRadius, its local radius kept here without its sign.
+    // The radius first, so that only it waits while the position may be worked out.
     const Transform& transform = object.transform();
-    center.x = transform.Position().x;
-    center.y = transform.Position().y;
-    center.z = transform.Position().z;
-    radius = SphereCollider::ScaledRadius(localRadius, transform.LossyScale());
-    // One test for all four numbers: a number less itself is zero exactly when it is finite, and a sum with one
-    // that is not a number, or endless, is not zero.
-    return (center.x - center.x) + (center.y - center.y) + (center.z - center.z) + (radius - radius) == 0.0f;
+    SlotSphere sphere;
+    sphere.radius = size * SphereCollider::LargestScale(transform.LossyScale());
+    sphere.center.x = transform.Position().x;
+    sphere.center.y = transform.Position().y;
+    sphere.center.z = transform.Position().z;
+    return sphere;
 }
 
 void PhysicsWorld::FindTriggerOverlaps() {
@@ -408,7 +409,8 @@ void PhysicsWorld::FindTriggerOverlaps() {
     Collider* const* const colliders = _colliders.data();
     const GameObject* const* const objects = _colliderObjects.data();
     const SlotState* const states = _slotStates.data();
-    SlotSphere* const spheres = _slotSpheres.data();
+    SlotSphere* const slotSpheres = _slotSpheres.data();
+    PairFinder::SphereCursor cursor;
     for (size_t slot = 0; slot < count; ++slot) {
         // Asked for ahead: in a big world the objects lie far apart in memory.
         if (slot + PrefetchAhead < count) Prefetch(objects[slot + PrefetchAhead]);
@@ -416,34 +418,23 @@ void PhysicsWorld::FindTriggerOverlaps() {
         if ((state.flags & SlotLive) == 0) continue;
         const GameObject& object = *objects[slot];
         if (object.IsDestroyed()) continue;
-        const bool trigger = (state.flags & SlotTrigger) != 0;
-        const uint32_t boxClass = ClassOf(object.layer, trigger);
+        const uint32_t boxClass = ClassOf(object.layer, (state.flags & SlotTrigger) != 0);
         if ((state.flags & SlotCentredSphere) != 0) {
             // A sphere centred on its object (most colliders), from the transform and what is kept of it here,
-            // without reading the collider; kept for the pairs' tests. It and its box written field by field, for
-            // the reason above, and its box apart from the other shapes' so that it stays in registers.
-            Vector3 center;
-            float radius;
-            if (!CentredSphere(object, state.radius, center, radius)) continue;
-            SlotSphere& sphere = spheres[slot];
-            sphere.center.x = center.x;
-            sphere.center.y = center.y;
-            sphere.center.z = center.z;
-            sphere.radius = radius;
-            Bounds bounds;
-            bounds.min.x = center.x - radius;
-            bounds.min.y = center.y - radius;
-            bounds.min.z = center.z - radius;
-            bounds.max.x = center.x + radius;
-            bounds.max.y = center.y + radius;
-            bounds.max.z = center.z + radius;
-            _pairFinder.Add(static_cast<uint32_t>(slot), bounds, boxClass);
+            // without reading the collider; kept for the pairs' tests. Its box is left to the pair finder, which
+            // works out many at once and leaves out a sphere that is not finite.
+            const SlotSphere sphere = CentredSphere(object, state.size);
+            slotSpheres[slot] = sphere;
+            _pairFinder.AddSphere(cursor, static_cast<uint32_t>(slot), sphere.center.x, sphere.center.y,
+                                  sphere.center.z, sphere.radius, boxClass);
         } else {
+            _pairFinder.Settle(cursor);
             Bounds bounds;
             if (!AddLiveShape(*colliders[slot], bounds)) continue;
             _pairFinder.Add(static_cast<uint32_t>(slot), bounds, boxClass);
         }
     }
+    _pairFinder.Settle(cursor);
 
     // Classes meet only where one holds triggers, so a step without triggers finds no pairs.
     _current.clear();

@@ -97,15 +97,15 @@ private:
     // read in a step: kept up to date by the collider's notices (enabled, disabled, a trigger flag, a centre or a
     // radius set).
     enum SlotFlag : uint8_t {
-        SlotLive = 1,          // enabled on an active object
-        SlotTrigger = 2,       // a trigger
+        SlotTrigger = 1,       // a trigger (the lowest bit, as in the collider's class)
+        SlotLive = 2,          // enabled on an active object
         SlotCentredSphere = 4, // a sphere centred on its object: worked out from the object's transform alone
     };
     struct SlotState {
-        float radius; // a centred sphere's local radius
+        float size; // a sphere's local radius without its sign: its world radius is this times its scale's largest axis
         uint8_t flags;
     };
-    // A centred sphere in world units, as the trigger pass found it this step.
+    // A centred sphere in world units.
     struct SlotSphere {
         Vector3 center;
         float radius;
@@ -129,10 +129,9 @@ private:
     void MoveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last, float dt);
     void ResolveBody(Rigidbody& body, const BodyCollider* first, const BodyCollider* last);
     void FindTriggerOverlaps();
-    /// The world centre and radius of a sphere centred on `object` with local radius `localRadius`; false when not
-    /// finite. Inlined by force: run for most colliders.
-    [[gnu::always_inline]] static bool CentredSphere(const GameObject& object, float localRadius, Vector3& center,
-                                                     float& radius);
+    /// The world sphere of a sphere centred on `object` whose local radius is `size` without its sign. Inlined by
+    /// force: run for most colliders.
+    [[gnu::always_inline]] static SlotSphere CentredSphere(const GameObject& object, float size);
     /// Fills `bounds` for a collider of any shape but a sphere centred on its object, keeping its shape in
     /// _liveShapes; false when the shape is not finite. Apart from the pass, as few colliders take this way.
     [[gnu::noinline]] bool AddLiveShape(Collider& collider, Bounds& bounds);

@@ -36,9 +36,10 @@ public:
         return ScaledRadius(_radius, objectTransform.LossyScale());
     }
     /// A sphere's world radius from its local `radius` and its object's lossy scale.
-    static float ScaledRadius(float radius, Vector3 lossyScale) {
-        return std::abs(radius) *
-               std::max(std::max(std::abs(lossyScale.x), std::abs(lossyScale.y)), std::abs(lossyScale.z));
+    static float ScaledRadius(float radius, Vector3 lossyScale) { return std::abs(radius) * LargestScale(lossyScale); }
+    /// How many times its local radius a sphere is in the world: the largest axis of the lossy scale, unsigned.
+    static float LargestScale(Vector3 lossyScale) {
+        return std::max(std::max(std::abs(lossyScale.x), std::abs(lossyScale.y)), std::abs(lossyScale.z));
     }
 
 private:
