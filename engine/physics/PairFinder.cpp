@@ -22,6 +22,10 @@ constexpr size_t Lanes = 8;
 constexpr size_t BlocksAtOnce = 4;
 constexpr size_t Stride = Lanes * BlocksAtOnce;
 static_assert(Stride <= 32, "the lanes of a stride make one 32-bit mask");
+// The many boxes are met a tile of strides at a time by every few box in turn, so that a tile's sides are read
+// from memory once however many few boxes there are: 1,024 boxes, whose sides take 24 KB.
+constexpr size_t TileStrides = 32;
+static_assert(TileStrides % Lanes == 0, "a tile holds whole blocks of strides");
 constexpr float Endless = std::numeric_limits<float>::infinity();
 
 // A class's boxes as the few-against-many test reads them: six runs of sides (min x, y, z, max x, y, z) and the
@@ -42,8 +46,9 @@ struct SideRuns {
 
 // Every box of `few` against the boxes of `many`, `padded` of them in whole strides, a block at once, passing
 // over the strides whose surrounding box (in `strideSides`, padded to whole lanes) it does not touch; the pairs
-// that touch are appended as (many id, few id), in the order of the many. The processor's own version where it
-// has wide vectors (below) makes the same comparisons, so gives the same answers.
+// that touch are appended as (many id, few id), tile by tile of the many, within a tile few box by few box, each
+// in the order of the many. The processor's own version where it has wide vectors (below) makes the same
+// comparisons in the same order, so gives the same answers.
 #if defined(__x86_64__) && defined(__GNUC__)
 #define DEEPHAUL_WIDE_SIDES 1
 __attribute__((target("default")))
@@ -60,38 +65,41 @@ void TestAgainstSides(const SideRuns& few, uint32_t fewCount, const SideRuns& ma
     const float* const maxXs = many.side[3];
     const float* const maxYs = many.side[4];
     const float* const maxZs = many.side[5];
-    for (uint32_t f = 0; f < fewCount; ++f) {
-        const Floats lowX = Floats{} + few.side[0][f], lowY = Floats{} + few.side[1][f],
-                     lowZ = Floats{} + few.side[2][f];
-        const Floats highX = Floats{} + few.side[3][f], highY = Floats{} + few.side[4][f],
-                     highZ = Floats{} + few.side[5][f];
-        for (size_t at = 0; at < padded; at += Stride) {
-            if (!TouchesStride(few, f, strideSides, at / Stride)) continue;
-            Ints touch[BlocksAtOnce];
-            for (size_t block = 0; block < BlocksAtOnce; ++block) {
-                const size_t first = at + block * Lanes;
-                Floats minX, minY, minZ, maxX, maxY, maxZ;
-                std::memcpy(&minX, minXs + first, sizeof(Floats));
-                std::memcpy(&minY, minYs + first, sizeof(Floats));
-                std::memcpy(&minZ, minZs + first, sizeof(Floats));
-                std::memcpy(&maxX, maxXs + first, sizeof(Floats));
-                std::memcpy(&maxY, maxYs + first, sizeof(Floats));
-                std::memcpy(&maxZ, maxZs + first, sizeof(Floats));
-                touch[block] = (minX <= highX) & (lowX <= maxX) & (minY <= highY) & (lowY <= maxY) & (minZ <= highZ) &
-                               (lowZ <= maxZ);
-            }
-            Ints anyBlock = touch[0];
-            for (size_t block = 1; block < BlocksAtOnce; ++block)
-                anyBlock |= touch[block];
-            uint64_t words[sizeof(Ints) / sizeof(uint64_t)];
-            std::memcpy(words, &anyBlock, sizeof(words));
-            uint64_t any = 0;
-            for (const uint64_t word : words)
-                any |= word;
-            if (any == 0) continue;
-            for (size_t block = 0; block < BlocksAtOnce; ++block) {
-                for (size_t lane = 0; lane < Lanes; ++lane) {
-                    if (touch[block][lane] != 0) out.push_back({many.ids[at + block * Lanes + lane], few.ids[f]});
+    for (size_t tile = 0; tile < padded; tile += TileStrides * Stride) {
+        const size_t tileEnd = std::min(padded, tile + TileStrides * Stride);
+        for (uint32_t f = 0; f < fewCount; ++f) {
+            const Floats lowX = Floats{} + few.side[0][f], lowY = Floats{} + few.side[1][f],
+                         lowZ = Floats{} + few.side[2][f];
+            const Floats highX = Floats{} + few.side[3][f], highY = Floats{} + few.side[4][f],
+                         highZ = Floats{} + few.side[5][f];
+            for (size_t at = tile; at < tileEnd; at += Stride) {
+                if (!TouchesStride(few, f, strideSides, at / Stride)) continue;
+                Ints touch[BlocksAtOnce];
+                for (size_t block = 0; block < BlocksAtOnce; ++block) {
+                    const size_t first = at + block * Lanes;
+                    Floats minX, minY, minZ, maxX, maxY, maxZ;
+                    std::memcpy(&minX, minXs + first, sizeof(Floats));
+                    std::memcpy(&minY, minYs + first, sizeof(Floats));
+                    std::memcpy(&minZ, minZs + first, sizeof(Floats));
+                    std::memcpy(&maxX, maxXs + first, sizeof(Floats));
+                    std::memcpy(&maxY, maxYs + first, sizeof(Floats));
+                    std::memcpy(&maxZ, maxZs + first, sizeof(Floats));
+                    touch[block] = (minX <= highX) & (lowX <= maxX) & (minY <= highY) & (lowY <= maxY) &
+                                   (minZ <= highZ) & (lowZ <= maxZ);
+                }
+                Ints anyBlock = touch[0];
+                for (size_t block = 1; block < BlocksAtOnce; ++block)
+                    anyBlock |= touch[block];
+                uint64_t words[sizeof(Ints) / sizeof(uint64_t)];
+                std::memcpy(words, &anyBlock, sizeof(words));
+                uint64_t any = 0;
+                for (const uint64_t word : words)
+                    any |= word;
+                if (any == 0) continue;
+                for (size_t block = 0; block < BlocksAtOnce; ++block) {
+                    for (size_t lane = 0; lane < Lanes; ++lane) {
+                        if (touch[block][lane] != 0) out.push_back({many.ids[at + block * Lanes + lane], few.ids[f]});
+                    }
                 }
             }
         }
@@ -102,7 +110,7 @@ void TestAgainstSides(const SideRuns& few, uint32_t fewCount, const SideRuns& ma
 // The lanes of eight boxes from `first` on, whose sides stand in `sides`, that touch the box whose sides stand
 // broadcast in `box` (min x, y, z, max x, y, z), as a mask.
 __attribute__((target("avx2"), always_inline)) inline uint32_t TouchingLanes(const float* const sides[6], size_t first,
-                                                                              const __m256 (&box)[6]) {
+                                                                             const __m256 (&box)[6]) {
     const __m256 x = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(sides[0] + first), box[3], _CMP_LE_OQ),
                                    _mm256_cmp_ps(box[0], _mm256_loadu_ps(sides[3] + first), _CMP_LE_OQ));
     const __m256 y = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(sides[1] + first), box[4], _CMP_LE_OQ),
@@ -115,33 +123,37 @@ __attribute__((target("avx2"), always_inline)) inline uint32_t TouchingLanes(con
 // The same tests with the processor's 8-wide vectors, each block's answer taken as a mask of lanes at once; the
 // strides' own boxes are tested eight at a time, so strides that touch nothing cost an eighth of a test each.
 __attribute__((target("avx2"))) void TestAgainstSides(const SideRuns& few, uint32_t fewCount, const SideRuns& many,
-                                                       size_t padded, const float* const strideSides[6],
-                                                       std::vector<BroadPhase::Pair>& out) {
+                                                      size_t padded, const float* const strideSides[6],
+                                                      std::vector<BroadPhase::Pair>& out) {
     const size_t strides = padded / Stride;
-    for (uint32_t f = 0; f < fewCount; ++f) {
-        const __m256 box[6] = {_mm256_set1_ps(few.side[0][f]), _mm256_set1_ps(few.side[1][f]),
-                               _mm256_set1_ps(few.side[2][f]), _mm256_set1_ps(few.side[3][f]),
-                               _mm256_set1_ps(few.side[4][f]), _mm256_set1_ps(few.side[5][f])};
-        for (size_t strideBlock = 0; strideBlock < strides; strideBlock += Lanes) {
-            // The padding strides touch nothing, unless a side of the box is endless: they are left out.
-            const uint32_t inUse = strides - strideBlock >= Lanes ? 0xffu : (1u << (strides - strideBlock)) - 1u;
-            for (uint32_t near = TouchingLanes(strideSides, strideBlock, box) & inUse; near != 0; near &= near - 1) {
-                const size_t at = (strideBlock + static_cast<size_t>(__builtin_ctz(near))) * Stride;
-                uint32_t touching = 0;
-                for (size_t block = 0; block < BlocksAtOnce; ++block)
-                    touching |= TouchingLanes(many.side, at + block * Lanes, box) << (block * Lanes);
-                for (; touching != 0; touching &= touching - 1)
-                    out.push_back({many.ids[at + static_cast<size_t>(__builtin_ctz(touching))], few.ids[f]});
+    for (size_t tile = 0; tile < strides; tile += TileStrides) {
+        const size_t tileEnd = std::min(strides, tile + TileStrides);
+        for (uint32_t f = 0; f < fewCount; ++f) {
+            const __m256 box[6] = {_mm256_set1_ps(few.side[0][f]), _mm256_set1_ps(few.side[1][f]),
+                                   _mm256_set1_ps(few.side[2][f]), _mm256_set1_ps(few.side[3][f]),
+                                   _mm256_set1_ps(few.side[4][f]), _mm256_set1_ps(few.side[5][f])};
+            for (size_t strideBlock = tile; strideBlock < tileEnd; strideBlock += Lanes) {
+                // The padding strides touch nothing, unless a side of the box is endless: they are left out.
+                const uint32_t inUse = strides - strideBlock >= Lanes ? 0xffu : (1u << (strides - strideBlock)) - 1u;
+                for (uint32_t near = TouchingLanes(strideSides, strideBlock, box) & inUse; near != 0;
+                     near &= near - 1) {
+                    const size_t at = (strideBlock + static_cast<size_t>(__builtin_ctz(near))) * Stride;
+                    uint32_t touching = 0;
+                    for (size_t block = 0; block < BlocksAtOnce; ++block)
+                        touching |= TouchingLanes(many.side, at + block * Lanes, box) << (block * Lanes);
+                    for (; touching != 0; touching &= touching - 1)
+                        out.push_back({many.ids[at + static_cast<size_t>(__builtin_ctz(touching))], few.ids[f]});
+                }
             }
         }
     }
 }
 #endif
 
-// The box around each of `strides` strides of the sides into `bounds`, six runs (as the sides) of `boundsRoom`. Boxes made one after another tend to
-// lie near one another (a group of fish), so the box around a stride is small and most few boxes pass it over.
-// Begun from the far ends, and a side that is not a number never takes the place of one that is (the comparison
-// fails for it): such a box touches nothing.
+// The box around each of `strides` strides of the sides into `bounds`, six runs (as the sides) of `boundsRoom`. Boxes
+// made one after another tend to lie near one another (a group of fish), so the box around a stride is small and most
+// few boxes pass it over. Begun from the far ends, and a side that is not a number never takes the place of one that is
+// (the comparison fails for it): such a box touches nothing.
 #ifdef DEEPHAUL_WIDE_SIDES
 __attribute__((target("default")))
 #endif
@@ -176,7 +188,7 @@ template <bool Low> __attribute__((target("avx2"), always_inline)) inline __m256
 // the bound.
 template <bool Low>
 __attribute__((target("avx2"), always_inline)) inline void BoundStridesOf(const float* values, size_t strides,
-                                                                           float* bounds) {
+                                                                          float* bounds) {
     for (size_t stride = 0; stride < strides; ++stride) {
         const float* first = values + stride * Stride;
         __m256 bound = _mm256_set1_ps(Low ? Endless : -Endless);
@@ -192,11 +204,111 @@ __attribute__((target("avx2"), always_inline)) inline void BoundStridesOf(const 
 
 // The same with 8-wide vectors, a side at a time.
 __attribute__((target("avx2"))) void BoundStrides(const float* const sides[6], size_t strides, float* bounds,
-                                                   size_t boundsRoom) {
+                                                  size_t boundsRoom) {
     for (size_t side = 0; side < 3; ++side)
         BoundStridesOf<true>(sides[side], strides, bounds + side * boundsRoom);
     for (size_t side = 3; side < 6; ++side)
         BoundStridesOf<false>(sides[side], strides, bounds + side * boundsRoom);
+}
+#endif
+
+using Sphere = PairFinder::Sphere;
+
+// The sides of the spheres from place `at` on, one at a time: the centre less and plus the radius.
+[[gnu::always_inline]] inline void SphereSidesFrom(uint32_t at, const Sphere* spheres, const uint32_t* ids,
+                                                   uint32_t count, float* const side[6],
+                                                   std::vector<uint32_t>& notFinite) {
+    for (; at < count; ++at) {
+        const Sphere& sphere = spheres[ids[at]];
+        const float x = sphere.center.x, y = sphere.center.y, z = sphere.center.z, r = sphere.radius;
+        side[0][at] = x - r;
+        side[1][at] = y - r;
+        side[2][at] = z - r;
+        side[3][at] = x + r;
+        side[4][at] = y + r;
+        side[5][at] = z + r;
+        // A number less itself is zero exactly when it is finite; a sum with one that is not is not zero.
+        if ((x - x) + (y - y) + (z - z) + (r - r) != 0.0f) notFinite.push_back(at);
+    }
+}
+
+// Appends to `notFinite` the places from `first` on whose bit in `finite` is clear.
+[[gnu::always_inline]] inline void NoteNotFinite(uint32_t first, uint32_t finite, uint32_t lanes,
+                                                 std::vector<uint32_t>& notFinite) {
+    for (uint32_t lane = 0; lane < lanes; ++lane) {
+        if ((finite & (1u << lane)) == 0) notFinite.push_back(first + lane);
+    }
+}
+
+// The sides of the spheres of places [0, count) in the six runs of `side`, each from the sphere its id has in
+// `spheres`; the places whose centre or radius is not finite are appended to `notFinite`. Several at a time, each
+// lane making the same operations as the one at a time above, so every version gives the same numbers.
+#ifdef DEEPHAUL_WIDE_SIDES
+__attribute__((target("default")))
+#endif
+void SphereSides(const Sphere* spheres, const uint32_t* ids, uint32_t count, float* const side[6],
+                 std::vector<uint32_t>& notFinite) {
+    uint32_t at = 0;
+#ifdef DEEPHAUL_WIDE_SIDES
+    // Four at a time, turned from one sphere a lane to one number a lane.
+    for (; at + 4 <= count; at += 4) {
+        __m128 x = _mm_loadu_ps(&spheres[ids[at]].center.x);
+        __m128 y = _mm_loadu_ps(&spheres[ids[at + 1]].center.x);
+        __m128 z = _mm_loadu_ps(&spheres[ids[at + 2]].center.x);
+        __m128 r = _mm_loadu_ps(&spheres[ids[at + 3]].center.x);
+        _MM_TRANSPOSE4_PS(x, y, z, r);
+        _mm_storeu_ps(side[0] + at, _mm_sub_ps(x, r));
+        _mm_storeu_ps(side[1] + at, _mm_sub_ps(y, r));
+        _mm_storeu_ps(side[2] + at, _mm_sub_ps(z, r));
+        _mm_storeu_ps(side[3] + at, _mm_add_ps(x, r));
+        _mm_storeu_ps(side[4] + at, _mm_add_ps(y, r));
+        _mm_storeu_ps(side[5] + at, _mm_add_ps(z, r));
+        const __m128 sum =
+            _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_sub_ps(x, x), _mm_sub_ps(y, y)), _mm_sub_ps(z, z)), _mm_sub_ps(r, r));
+        const auto finite = static_cast<uint32_t>(_mm_movemask_ps(_mm_cmpeq_ps(sum, _mm_setzero_ps())));
+        if (finite != 0xfu) [[unlikely]]
+            NoteNotFinite(at, finite, 4, notFinite);
+    }
+#endif
+    SphereSidesFrom(at, spheres, ids, count, side, notFinite);
+}
+
+#ifdef DEEPHAUL_WIDE_SIDES
+// The same eight at a time with the processor's 8-wide vectors: the spheres of places k and k + 4 share a vector
+// (SpheresAt), one in each half, so that turning each half gives the numbers of eight places in order.
+__attribute__((target("avx2"), always_inline)) inline __m256 SpheresAt(const Sphere* spheres, const uint32_t* ids,
+                                                                       uint32_t at) {
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(&spheres[ids[at]].center.x)),
+                                _mm_loadu_ps(&spheres[ids[at + 4]].center.x), 1);
+}
+
+__attribute__((target("avx2"))) void SphereSides(const Sphere* spheres, const uint32_t* ids, uint32_t count,
+                                                 float* const side[6], std::vector<uint32_t>& notFinite) {
+    uint32_t at = 0;
+    for (; at + 8 <= count; at += 8) {
+        const __m256 a = SpheresAt(spheres, ids, at), b = SpheresAt(spheres, ids, at + 1),
+                     c = SpheresAt(spheres, ids, at + 2), d = SpheresAt(spheres, ids, at + 3);
+        const __m256 abLow = _mm256_unpacklo_ps(a, b), cdLow = _mm256_unpacklo_ps(c, d);
+        const __m256 abHigh = _mm256_unpackhi_ps(a, b), cdHigh = _mm256_unpackhi_ps(c, d);
+        const __m256 x = _mm256_shuffle_ps(abLow, cdLow, 0x44);
+        const __m256 y = _mm256_shuffle_ps(abLow, cdLow, 0xee);
+        const __m256 z = _mm256_shuffle_ps(abHigh, cdHigh, 0x44);
+        const __m256 r = _mm256_shuffle_ps(abHigh, cdHigh, 0xee);
+        _mm256_storeu_ps(side[0] + at, _mm256_sub_ps(x, r));
+        _mm256_storeu_ps(side[1] + at, _mm256_sub_ps(y, r));
+        _mm256_storeu_ps(side[2] + at, _mm256_sub_ps(z, r));
+        _mm256_storeu_ps(side[3] + at, _mm256_add_ps(x, r));
+        _mm256_storeu_ps(side[4] + at, _mm256_add_ps(y, r));
+        _mm256_storeu_ps(side[5] + at, _mm256_add_ps(z, r));
+        const __m256 sum =
+            _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_sub_ps(x, x), _mm256_sub_ps(y, y)), _mm256_sub_ps(z, z)),
+                          _mm256_sub_ps(r, r));
+        const auto finite =
+            static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(sum, _mm256_setzero_ps(), _CMP_EQ_OQ)));
+        if (finite != 0xffu) [[unlikely]]
+            NoteNotFinite(at, finite, 8, notFinite);
+    }
+    SphereSidesFrom(at, spheres, ids, count, side, notFinite);
 }
 #endif
 
@@ -210,59 +322,28 @@ SideRuns RunsOf(const std::vector<float>& sides, size_t roomSize, const std::vec
 
 } // namespace
 
-void PairFinder::MakeSphereSides(ClassBoxes& boxes) {
+void PairFinder::MakeSphereSides(ClassBoxes& boxes, const Sphere* spheres, std::vector<uint32_t>& notFinite) {
+    notFinite.clear();
     if (boxes.placedBoxes.size() == boxes.count) return;
-    // Four lanes, the width every x86-64 processor has, so the compiler keeps them in registers. Every place is
-    // worked out as a sphere, the boxes' places too, and the boxes' own sides are put back after.
-    constexpr size_t Width = 4;
-    using Floats = float __attribute__((vector_size(Width * sizeof(float))));
-    using Ints = int32_t __attribute__((vector_size(Width * sizeof(int32_t))));
-    const size_t count = boxes.count;
-    // Up to a whole block: the room holds whole strides, and what lies past the last box is never read as one.
-    const size_t end = (count + Width - 1) / Width * Width;
-    float* const minX = boxes.sides.data();
-    float* const minY = minX + boxes.roomSize;
-    float* const minZ = minY + boxes.roomSize;
-    float* const maxX = minZ + boxes.roomSize;
-    float* const maxY = maxX + boxes.roomSize;
-    float* const maxZ = maxY + boxes.roomSize;
-    _notFinite.clear();
-    for (size_t first = 0; first < end; first += Width) {
-        Floats x, y, z, r;
-        std::memcpy(&x, minX + first, sizeof(Floats));
-        std::memcpy(&y, minY + first, sizeof(Floats));
-        std::memcpy(&z, minZ + first, sizeof(Floats));
-        std::memcpy(&r, maxX + first, sizeof(Floats));
-        const Floats sides[6] = {x - r, y - r, z - r, x + r, y + r, z + r};
-        std::memcpy(minX + first, &sides[0], sizeof(Floats));
-        std::memcpy(minY + first, &sides[1], sizeof(Floats));
-        std::memcpy(minZ + first, &sides[2], sizeof(Floats));
-        std::memcpy(maxX + first, &sides[3], sizeof(Floats));
-        std::memcpy(maxY + first, &sides[4], sizeof(Floats));
-        std::memcpy(maxZ + first, &sides[5], sizeof(Floats));
-        // A number less itself is zero exactly when it is finite; a sum with one that is not is not zero.
-        const Ints finite = ((x - x) + (y - y) + (z - z) + (r - r)) == Floats{};
-        uint64_t words[sizeof(Ints) / sizeof(uint64_t)];
-        std::memcpy(words, &finite, sizeof(words));
-        if ((words[0] & words[1]) != ~uint64_t{0}) [[unlikely]] {
-            for (size_t lane = 0; lane < Width; ++lane) {
-                if (finite[lane] == 0 && first + lane < count) _notFinite.push_back(static_cast<uint32_t>(first + lane));
-            }
-        }
-    }
+    // Every place is worked out as a sphere, a box's too (from the entry its id has), and the boxes' own sides are
+    // put back after.
+    float* side[6];
+    for (size_t k = 0; k < 6; ++k)
+        side[k] = boxes.sides.data() + k * boxes.roomSize;
+    SphereSides(spheres, boxes.ids.data(), boxes.count, side, notFinite);
     for (const PlacedBox& box : boxes.placedBoxes) {
-        minX[box.at] = box.bounds.min.x;
-        minY[box.at] = box.bounds.min.y;
-        minZ[box.at] = box.bounds.min.z;
-        maxX[box.at] = box.bounds.max.x;
-        maxY[box.at] = box.bounds.max.y;
-        maxZ[box.at] = box.bounds.max.z;
+        side[0][box.at] = box.bounds.min.x;
+        side[1][box.at] = box.bounds.min.y;
+        side[2][box.at] = box.bounds.min.z;
+        side[3][box.at] = box.bounds.max.x;
+        side[4][box.at] = box.bounds.max.y;
+        side[5][box.at] = box.bounds.max.z;
     }
-    if (!_notFinite.empty()) [[unlikely]]
-        DropNotFinite(boxes);
+    if (!notFinite.empty()) [[unlikely]]
+        DropNotFinite(boxes, notFinite);
 }
 
-void PairFinder::DropNotFinite(ClassBoxes& boxes) {
+void PairFinder::DropNotFinite(ClassBoxes& boxes, const std::vector<uint32_t>& notFinite) {
     float* const sides = boxes.sides.data();
     const size_t room = boxes.roomSize;
     uint32_t kept = 0;
@@ -271,11 +352,10 @@ void PairFinder::DropNotFinite(ClassBoxes& boxes) {
     for (uint32_t at = 0; at < boxes.count; ++at) {
         const bool box = nextBox < boxes.placedBoxes.size() && boxes.placedBoxes[nextBox].at == at;
         nextBox += box ? 1 : 0;
-        const bool notFinite = nextNotFinite < _notFinite.size() && _notFinite[nextNotFinite] == at;
-        nextNotFinite += notFinite ? 1 : 0;
-        // A box's place was worked out from its sides as if it held a sphere: whether those are finite does not
-        // matter.
-        if (notFinite && !box) continue;
+        const bool dropped = nextNotFinite < notFinite.size() && notFinite[nextNotFinite] == at;
+        nextNotFinite += dropped ? 1 : 0;
+        // A box's place was worked out as if it held a sphere: whether that was finite does not matter.
+        if (dropped && !box) continue;
         for (size_t k = 0; k < 6; ++k)
             sides[k * room + kept] = sides[k * room + at];
         boxes.ids[kept] = boxes.ids[at];
@@ -337,12 +417,12 @@ const PairFinder::Box* PairFinder::Whole(ClassBoxes& boxes) {
     return boxes.whole.data();
 }
 
-void PairFinder::FindPairs(const Meets& meets, std::vector<BroadPhase::Pair>& out) {
+void PairFinder::FindPairs(const Meets& meets, const Sphere* spheres, std::vector<BroadPhase::Pair>& out) {
     _present.clear();
     for (int c = 0; c < ClassCount; ++c) {
         ClassBoxes& boxes = _classes[static_cast<size_t>(c)];
         if (boxes.count == 0) continue;
-        if (_spheresPending) MakeSphereSides(boxes);
+        if (_spheresPending) MakeSphereSides(boxes, spheres, _notFinite);
         if (boxes.count != 0) _present.push_back(static_cast<uint8_t>(c));
     }
     _spheresPending = false;
@@ -432,7 +512,8 @@ void PairFinder::TestFewAgainstMany(const ClassBoxes& few, ClassBoxes& many, std
         many.strideRoom = (strides + Lanes - 1) / Lanes * Lanes;
         many.strideSides.resize(6 * many.strideRoom);
         for (size_t side = 0; side < 6; ++side)
-            std::fill_n(many.strideSides.data() + side * many.strideRoom, many.strideRoom, side < 3 ? Endless : -Endless);
+            std::fill_n(many.strideSides.data() + side * many.strideRoom, many.strideRoom,
+                        side < 3 ? Endless : -Endless);
         BoundStrides(RunsOf(many.sides, many.roomSize, many.ids).side, strides, many.strideSides.data(),
                      many.strideRoom);
         many.stridesMade = true;
@@ -443,10 +524,10 @@ void PairFinder::TestFewAgainstMany(const ClassBoxes& few, ClassBoxes& many, std
 }
 
 void PairFinder::BuildGrid(const Box* boxes, uint32_t count) {
-    _grid.Begin(_cellSizeSetting > 0.0f ? _cellSizeSetting
-                                        : BroadPhase::CellSizeFor(
-                                              count, [boxes](size_t i) -> const Bounds& { return boxes[i].bounds; },
-                                              _sizeSamples));
+    _grid.Begin(_cellSizeSetting > 0.0f
+                    ? _cellSizeSetting
+                    : BroadPhase::CellSizeFor(
+                          count, [boxes](size_t i) -> const Bounds& { return boxes[i].bounds; }, _sizeSamples));
     for (uint32_t i = 0; i < count; ++i)
         _grid.Add(i, boxes[i].bounds, true);
     _grid.Finish();

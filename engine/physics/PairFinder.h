@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/physics/BroadPhase.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/DenseCellPairs.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,55 +33,53 @@ public:
     void Begin();
     /// Adds a box under the caller's `id` in class `boxClass` (below ClassCount).
     void Add(uint32_t id, const Bounds& bounds, uint32_t boxClass);
-    /// Where the next sphere added goes: the place in the class last added to, held by the caller (in registers)
-    /// while it adds, so that a run of spheres of one class (most colliders) costs a few stores each.
+    /// A sphere whose box a class holds: the box is its centre less and plus its radius on each axis.
+    struct Sphere {
+        Vector3 center;
+        float radius;
+    };
+    /// Where the next sphere added goes, in the class last added to: held by the caller (in registers) while it
+    /// adds, so that a run of spheres of one class (most colliders) costs a store each.
     struct SphereCursor {
         size_t boxClass = ClassCount; // wider than an id, so that writing one is known not to change it
-        float* at = nullptr;          // the first run at the next place
-        float* end = nullptr;         // the first run past the room
-        size_t room = 0;
-        uint32_t* id = nullptr;
+        uint32_t* id = nullptr;       // the ids at the next place
+        uint32_t* end = nullptr;      // the ids past the room
     };
-    /// Adds the box around a sphere, its centre less and plus its radius on each axis, under `id` in class
-    /// `boxClass` (below ClassCount), at `cursor`; a sphere whose centre or radius is not finite is left out. Only
-    /// the centre and radius are kept at first: the boxes of a class's spheres are worked out together, several
-    /// at once, when pairs are asked for. Spheres added with a cursor count once it is settled (Settle), which
-    /// comes before anything else is added and before FindPairs. Inlined by force: it runs for most colliders of
-    /// every step.
-    [[gnu::always_inline]] void AddSphere(SphereCursor& cursor, uint32_t id, float x, float y, float z, float radius,
-                                          uint32_t boxClass) {
-        if (boxClass != cursor.boxClass || cursor.at == cursor.end) [[unlikely]]
+    /// Adds the box around the sphere of `id` in class `boxClass` (below ClassCount), at `cursor`. The sphere is
+    /// read from the spheres given to FindPairs, where the boxes of all spheres are worked out together, several
+    /// at once; one whose centre or radius is not finite touches nothing. Spheres added with a cursor count once
+    /// it is settled (Settle), which comes before anything else is added and before FindPairs. Inlined by force:
+    /// it runs for most colliders of every step.
+    [[gnu::always_inline]] void AddSphere(SphereCursor& cursor, uint32_t id, uint32_t boxClass) {
+        if (boxClass != cursor.boxClass || cursor.id == cursor.end) [[unlikely]]
             MoveCursor(cursor, boxClass);
-        float* const at = cursor.at;
-        at[0] = x;
-        at[cursor.room] = y;
-        at[2 * cursor.room] = z;
-        at[3 * cursor.room] = radius;
         *cursor.id = id;
         ++cursor.id;
-        ++cursor.at;
     }
     /// Counts the spheres added at `cursor` in their class; the cursor starts afresh. Inlined, as the adding is,
     /// so that the cursor stays in registers.
     [[gnu::always_inline]] void Settle(SphereCursor& cursor) {
         if (cursor.boxClass < ClassCount) {
             ClassBoxes& boxes = _classes[cursor.boxClass];
-            boxes.count = static_cast<uint32_t>(cursor.at - boxes.sides.data());
+            boxes.count = static_cast<uint32_t>(cursor.id - boxes.ids.data());
         }
         cursor = {};
     }
     /// Appends to `out` every two boxes whose classes meet and whose bounds overlap or touch, each pair once,
-    /// as (id, id) in no particular order. Asked again without a Begin, it finds the same pairs.
-    void FindPairs(const Meets& meets, std::vector<BroadPhase::Pair>& out);
+    /// as (id, id) in no particular order. `spheres`, by id, holds the sphere of every id added with AddSphere
+    /// (and may be null without them); it is read here.
+    void FindPairs(const Meets& meets, const Sphere* spheres, std::vector<BroadPhase::Pair>& out);
+    /// The same for boxes added with Add alone.
+    void FindPairs(const Meets& meets, std::vector<BroadPhase::Pair>& out) { FindPairs(meets, nullptr, out); }
 
 private:
     using Box = DenseCellPairs::Box;
 
     // The boxes of one class in the order added, kept as six runs of sides (min x, y, z, max x, y, z) of
     // `roomSize` each, the first `count` of each in use, and their ids: a class tested against a crowd is read
-    // as it is, eight boxes at a time. A sphere is added as its centre and radius in the first four runs, and its
-    // sides take their place at the start of FindPairs; a box added whole is also kept in `placedBoxes`, so that
-    // the few boxes are told from the many spheres without a mark for each. The room only grows, in whole
+    // as it is, eight boxes at a time. A sphere is added by its id alone, and its sides are filled in at the start
+    // of FindPairs; a box added whole is also kept in `placedBoxes`, so that the few boxes are told from the many
+    // spheres without a mark for each. The room only grows, in whole
     // strides, and its size is kept beside so a box added is not a division away from knowing it fits. The
     // boxes whole, for the ways that read them so, are made when first asked for in a FindPairs.
     struct PlacedBox {
@@ -110,10 +109,8 @@ private:
         if (boxes.count == boxes.roomSize) Grow(boxes);
         // A class past the last counts as the last; such a cursor is moved for every sphere, and still counts each.
         cursor.boxClass = static_cast<size_t>(&boxes - _classes.data());
-        cursor.at = boxes.sides.data() + boxes.count;
-        cursor.end = boxes.sides.data() + boxes.roomSize;
-        cursor.room = boxes.roomSize;
         cursor.id = boxes.ids.data() + boxes.count;
+        cursor.end = boxes.ids.data() + boxes.roomSize;
     }
     ClassBoxes& BoxesOf(uint32_t boxClass) { return _classes[boxClass < ClassCount ? boxClass : ClassCount - 1]; }
     /// The place of a box added to `boxes`, the room grown when full.
@@ -122,10 +119,11 @@ private:
             Grow(boxes);
         return boxes.count++;
     }
-    /// Works out the sides of the spheres added to `boxes`, leaving out those that are not finite.
-    void MakeSphereSides(ClassBoxes& boxes);
-    /// Takes the places in _notFinite that hold a sphere out of `boxes`, keeping the others' order.
-    void DropNotFinite(ClassBoxes& boxes);
+    /// Fills in the sides of the spheres added to `boxes` from `spheres`, by id, and leaves out those whose centre
+    /// or radius is not finite, keeping the others' order. `notFinite` is scratch space.
+    static void MakeSphereSides(ClassBoxes& boxes, const Sphere* spheres, std::vector<uint32_t>& notFinite);
+    /// Takes out of `boxes` the places in `notFinite` (ascending) that do not hold a box.
+    static void DropNotFinite(ClassBoxes& boxes, const std::vector<uint32_t>& notFinite);
     /// The boxes of a class whole, made on first use in a FindPairs.
     const Box* Whole(ClassBoxes& boxes);
     void SelfPairs(ClassBoxes& boxes, std::vector<BroadPhase::Pair>& out);
@@ -141,8 +139,8 @@ private:
     std::vector<uint8_t> _present; // classes with boxes, ascending
     std::vector<float> _sizeSamples;
     std::vector<uint32_t> _hits;
-    std::vector<uint32_t> _notFinite; // places, in a class, whose centre or radius may not be finite
-    bool _spheresPending = false;     // the spheres added since Begin still stand as centres and radii
+    std::vector<uint32_t> _notFinite;
+    bool _spheresPending = false; // the sides of the spheres added since Begin are still to be filled in
     DenseCellPairs _dense;
     BroadPhase _grid;
     float _cellSizeSetting = 0.0f;

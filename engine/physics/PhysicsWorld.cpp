@@ -90,9 +90,9 @@ void PhysicsWorld::Register(Collider& collider) {
 
 void PhysicsWorld::Refresh(const Collider& collider) {
     SlotState& state = _slotStates[collider._slot];
-    state.flags = static_cast<uint8_t>((collider.IsActiveAndEnabled() ? SlotLive : 0) |
-                                       (collider._trigger ? SlotTrigger : 0) |
-                                       (collider._sphere && collider._center == Vector3(0.0f) ? SlotCentredSphere : 0));
+    state.flags =
+        static_cast<uint8_t>((collider.IsActiveAndEnabled() ? SlotLive : 0) | (collider._trigger ? SlotTrigger : 0) |
+                             (collider._sphere && collider._center == Vector3(0.0f) ? SlotCentredSphere : 0));
     state.size = collider._sphere ? std::abs(static_cast<const SphereCollider&>(collider).Radius()) : 0.0f;
 }
 
@@ -290,7 +290,8 @@ void PhysicsWorld::MoveBodies(float dt) {
 
     // The phase over the solid colliders depends only on their boxes, in order, and the cell setting: walls
     // rarely move, so it is built again only when one of those changed.
-    const bool sameBoxes = _staticPhaseCellSetting == _cellSizeSetting && _staticPhaseBounds.size() == _statics.size() &&
+    const bool sameBoxes = _staticPhaseCellSetting == _cellSizeSetting &&
+                           _staticPhaseBounds.size() == _statics.size() &&
                            std::equal(_statics.begin(), _statics.end(), _staticPhaseBounds.begin(),
                                       [](const StaticCollider& wall, const Bounds& built) {
                                           return wall.bounds.min == built.min && wall.bounds.max == built.max;
@@ -421,12 +422,11 @@ void PhysicsWorld::FindTriggerOverlaps() {
         const uint32_t boxClass = ClassOf(object.layer, (state.flags & SlotTrigger) != 0);
         if ((state.flags & SlotCentredSphere) != 0) {
             // A sphere centred on its object (most colliders), from the transform and what is kept of it here,
-            // without reading the collider; kept for the pairs' tests. Its box is left to the pair finder, which
-            // works out many at once and leaves out a sphere that is not finite.
+            // without reading the collider; kept for the pair finder, which works out many boxes at once and leaves
+            // out a sphere that is not finite, and for the pairs' tests.
             const SlotSphere sphere = CentredSphere(object, state.size);
             slotSpheres[slot] = sphere;
-            _pairFinder.AddSphere(cursor, static_cast<uint32_t>(slot), sphere.center.x, sphere.center.y,
-                                  sphere.center.z, sphere.radius, boxClass);
+            _pairFinder.AddSphere(cursor, static_cast<uint32_t>(slot), boxClass);
         } else {
             _pairFinder.Settle(cursor);
             Bounds bounds;
@@ -440,7 +440,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
     _current.clear();
     if (_meetsStale) UpdateMeets();
     _pairs.clear();
-    _pairFinder.FindPairs(_meets, _pairs);
+    _pairFinder.FindPairs(_meets, _slotSpheres.data(), _pairs);
     for (const BroadPhase::Pair& pair : _pairs) {
         // Two colliders of one object never overlap.
         if (_colliderObjects[pair.a] == _colliderObjects[pair.b] || !Overlaps(pair.a, pair.b)) continue;

@@ -106,10 +106,7 @@ private:
         uint8_t flags;
     };
     // A centred sphere in world units.
-    struct SlotSphere {
-        Vector3 center;
-        float radius;
-    };
+    using SlotSphere = PairFinder::Sphere;
 
     void Register(Collider& collider);
     // With `deliverExits` its overlaps end with exits now (the collider is about to go); else silently.
@@ -143,9 +140,9 @@ private:
     void Deliver(const std::vector<TriggerEvent>& events);
     void Notify(Collider& self, Collider& other, bool enter);
 
-    std::vector<Collider*> _colliders; // by slot; null where free
+    std::vector<Collider*> _colliders;               // by slot; null where free
     std::vector<const GameObject*> _colliderObjects; // the object of each, by slot, to be asked for ahead
-    std::vector<SlotState> _slotStates;               // what the pass keeps of each, by slot; no flags where free
+    std::vector<SlotState> _slotStates;              // what the pass keeps of each, by slot; no flags where free
     std::vector<uint32_t> _freeColliderSlots;
     std::vector<Rigidbody*> _bodies; // by slot; null where free
     std::vector<uint32_t> _freeBodySlots;
@@ -159,13 +156,13 @@ private:
     std::vector<Overlap> _overlaps;
 
     // Scratch buffers of the step, kept so that a steady scene allocates nothing.
-    std::vector<WorldShape> _liveShapes; // the shapes of the colliders that are not centred spheres, this step
-    std::vector<uint32_t> _slotShapes;   // by slot, the place of such a collider's shape in _liveShapes
+    std::vector<WorldShape> _liveShapes;  // the shapes of the colliders that are not centred spheres, this step
+    std::vector<uint32_t> _slotShapes;    // by slot, the place of such a collider's shape in _liveShapes
     std::vector<SlotSphere> _slotSpheres; // by slot, the sphere of a centred sphere that took part this step
     std::vector<StaticCollider> _statics;
     std::vector<BodyCollider> _bodyColliders;
-    std::vector<Collider*> _solids; // the colliders that are not triggers, in slot order
-    bool _solidsStale = false;      // a solid collider came or went, or a trigger flag changed, since it was made
+    std::vector<Collider*> _solids;       // the colliders that are not triggers, in slot order
+    bool _solidsStale = false;            // a solid collider came or went, or a trigger flag changed, since it was made
     std::vector<BodyObject> _bodyObjects; // sorted by object, for finding a collider's body
     bool _bodyObjectsStale = true;        // a body came or went since _bodyObjects was made
     std::vector<float> _sizeSamples;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <set>
 #include <utility>
@@ -95,6 +96,56 @@ PairSet FoundPairs(PairFinder& finder, const std::vector<Item>& items, const Pai
     return unique;
 }
 
+// The items with every third one of each class given as a sphere around its centre, reaching its half size on x;
+// one sphere in eleven is not finite (its centre or radius not a number, or endless) and must touch nothing.
+struct SphereScene {
+    std::vector<Item> items; // as the brute force sees them: a sphere as its box, one not finite as touching nothing
+    std::vector<PairFinder::Sphere> spheres; // by index; unused for boxes
+    std::vector<bool> sphere;
+};
+
+SphereScene WithSpheres(const std::vector<Item>& boxes) {
+    const float notFinite[] = {std::nanf(""), std::numeric_limits<float>::infinity()};
+    SphereScene scene{boxes, std::vector<PairFinder::Sphere>(boxes.size()), std::vector<bool>(boxes.size())};
+    for (size_t i = 0; i < boxes.size(); i += 3) {
+        PairFinder::Sphere& sphere = scene.spheres[i];
+        sphere = {boxes[i].bounds.Center(), boxes[i].bounds.Extents().x};
+        const size_t made = i / 3;
+        if (made % 11 == 5) {
+            const float odd = notFinite[made % 2];
+            (made % 4 == 1 ? sphere.radius : sphere.center[static_cast<int>(made % 3)]) = odd;
+            scene.items[i].bounds = {Vector3(std::nanf("")), Vector3(std::nanf(""))};
+        } else {
+            scene.items[i].bounds = {sphere.center - sphere.radius, sphere.center + sphere.radius};
+        }
+        scene.sphere[i] = true;
+    }
+    return scene;
+}
+
+// The pairs `finder` finds in `scene`, its spheres added through a cursor in the order of the items (the boxes
+// between them), as FoundPairs gives them.
+PairSet FoundPairs(PairFinder& finder, const SphereScene& scene, const PairFinder::Meets& meets) {
+    finder.Begin();
+    PairFinder::SphereCursor cursor;
+    for (uint32_t i = 0; i < scene.items.size(); ++i) {
+        if (scene.sphere[i]) {
+            finder.AddSphere(cursor, i, scene.items[i].boxClass);
+        } else {
+            finder.Settle(cursor);
+            finder.Add(i, scene.items[i].bounds, scene.items[i].boxClass);
+        }
+    }
+    finder.Settle(cursor);
+    std::vector<engine::BroadPhase::Pair> found;
+    finder.FindPairs(meets, scene.spheres.data(), found);
+    PairSet unique;
+    for (const auto& p : found)
+        unique.insert({std::min(p.a, p.b), std::max(p.a, p.b)});
+    EXPECT_EQ(unique.size(), found.size()) << "a pair was reported twice";
+    return unique;
+}
+
 // Each scenario sends the finder down one of its ways: box against box, the plain-array grid, or the hashed
 // grid it falls back to when boxes are too sparse or one is huge.
 const Scenario Scenarios[] = {
@@ -128,6 +179,18 @@ TEST(PairFinder, FindsEveryTouchingPairOfMeetingClassesOnce) {
             std::vector<Item> items = MakeItems(s, seed);
             if (s.hugeBox) items.push_back({Bounds::FromCenterExtents(Vector3(0.0f), Vector3(1e6f)), 1});
             EXPECT_EQ(FoundPairs(finder, items, meets), BruteForcePairs(items, meets));
+        }
+    }
+}
+
+TEST(PairFinder, SpheresAmongBoxesArePairedByTheBoxAroundThem) {
+    PairFinder finder;
+    for (const Scenario& s : Scenarios) {
+        SCOPED_TRACE(s.name);
+        const PairFinder::Meets meets = MeetsOf(s);
+        for (uint32_t seed = 1; seed <= 2; ++seed) {
+            const SphereScene scene = WithSpheres(MakeItems(s, seed));
+            EXPECT_EQ(FoundPairs(finder, scene, meets), BruteForcePairs(scene.items, meets));
         }
     }
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -427,6 +428,38 @@ TEST_F(PhysicsWorldFixture, ScaledCatchingCapsuleMeetsFishAtItsWorldRadius) {
     EXPECT_EQ(StepAndTake(), (Journal{"catcher.Enter(fish)", "fish.Enter(catcher)"}));
     fish.transform().SetPosition({14.6f, 0, 0});
     EXPECT_EQ(StepAndTake(), (Journal{"catcher.Exit(fish)", "fish.Exit(catcher)"}));
+}
+
+TEST_F(PhysicsWorldFixture, SphereNotFiniteTouchesNothingUntilFiniteAgain) {
+    // A fish inside a zone that meets it is taken, each step, to a place or a scale that is not finite: it leaves
+    // the zone, and comes back once whole again. Fifty fish around keep the pair finder on its crowded ways.
+    Sphere("zone", {0, 0, 0}, 2.0f, true);
+    GameObject& fish = Sphere("fish", {0.5f, 0, 0}, 0.5f, false);
+    for (int i = 0; i < 50; ++i)
+        Sphere(Numbered("far", i), {100.0f + 3.0f * i, 0, 0}, 0.5f, false);
+    scene.Start();
+    EXPECT_EQ(StepAndTake(), (Journal{"zone.Enter(fish)", "fish.Enter(zone)"}));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float endless = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        Vector3 position;
+        Vector3 scale;
+    } cases[] = {
+        {"a place not a number", {nan, 0, 0}, Vector3(1.0f)},
+        {"an endless place", {0, 0, -endless}, Vector3(1.0f)},
+        {"an endless scale", {0.5f, 0, 0}, {1.0f, endless, 1.0f}},
+        {"a scale not a number", {0.5f, 0, 0}, {nan, 1.0f, 1.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fish.transform().SetPosition(c.position);
+        fish.transform().SetLocalScale(c.scale);
+        EXPECT_EQ(StepAndTake(), (Journal{"zone.Exit(fish)", "fish.Exit(zone)"}));
+        fish.transform().SetPosition({0.5f, 0, 0});
+        fish.transform().SetLocalScale(Vector3(1.0f));
+        EXPECT_EQ(StepAndTake(), (Journal{"zone.Enter(fish)", "fish.Enter(zone)"}));
+    }
 }
 
 TEST_F(PhysicsWorldFixture, HugeAndTinyCollidersMeet) {
