@@ -232,56 +232,29 @@ using Sphere = PairFinder::Sphere;
     }
 }
 
-// Appends to `notFinite` the places from `first` on whose bit in `finite` is clear.
-[[gnu::always_inline]] inline void NoteNotFinite(uint32_t first, uint32_t finite, uint32_t lanes,
-                                                 std::vector<uint32_t>& notFinite) {
-    for (uint32_t lane = 0; lane < lanes; ++lane) {
-        if ((finite & (1u << lane)) == 0) notFinite.push_back(first + lane);
-    }
-}
-
 // The sides of the spheres of places [0, count) in the six runs of `side`, each from the sphere its id has in
-// `spheres`; the places whose centre or radius is not finite are appended to `notFinite`. Several at a time, each
-// lane making the same operations as the one at a time above, so every version gives the same numbers.
+// `spheres`; the places whose centre or radius is not finite are appended to `notFinite`. One at a time here; the
+// processor's own version where it has wide vectors (below) makes the same operations in each lane, so gives the
+// same numbers.
 #ifdef DEEPHAUL_WIDE_SIDES
 __attribute__((target("default")))
 #endif
 void SphereSides(const Sphere* spheres, const uint32_t* ids, uint32_t count, float* const side[6],
                  std::vector<uint32_t>& notFinite) {
-    uint32_t at = 0;
-#ifdef DEEPHAUL_WIDE_SIDES
-    // Four at a time, turned from one sphere a lane to one number a lane.
-    for (; at + 4 <= count; at += 4) {
-        __m128 x = _mm_loadu_ps(&spheres[ids[at]].center.x);
-        __m128 y = _mm_loadu_ps(&spheres[ids[at + 1]].center.x);
-        __m128 z = _mm_loadu_ps(&spheres[ids[at + 2]].center.x);
-        __m128 r = _mm_loadu_ps(&spheres[ids[at + 3]].center.x);
-        _MM_TRANSPOSE4_PS(x, y, z, r);
-        _mm_storeu_ps(side[0] + at, _mm_sub_ps(x, r));
-        _mm_storeu_ps(side[1] + at, _mm_sub_ps(y, r));
-        _mm_storeu_ps(side[2] + at, _mm_sub_ps(z, r));
-        _mm_storeu_ps(side[3] + at, _mm_add_ps(x, r));
-        _mm_storeu_ps(side[4] + at, _mm_add_ps(y, r));
-        _mm_storeu_ps(side[5] + at, _mm_add_ps(z, r));
-        const __m128 sum =
-            _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_sub_ps(x, x), _mm_sub_ps(y, y)), _mm_sub_ps(z, z)), _mm_sub_ps(r, r));
-        const auto finite = static_cast<uint32_t>(_mm_movemask_ps(_mm_cmpeq_ps(sum, _mm_setzero_ps())));
-        if (finite != 0xfu) [[unlikely]]
-            NoteNotFinite(at, finite, 4, notFinite);
-    }
-#endif
-    SphereSidesFrom(at, spheres, ids, count, side, notFinite);
+    SphereSidesFrom(0, spheres, ids, count, side, notFinite);
 }
 
 #ifdef DEEPHAUL_WIDE_SIDES
-// The same eight at a time with the processor's 8-wide vectors: the spheres of places k and k + 4 share a vector
-// (SpheresAt), one in each half, so that turning each half gives the numbers of eight places in order.
+// The spheres of places `at` and `at` + 4, one in each half.
 __attribute__((target("avx2"), always_inline)) inline __m256 SpheresAt(const Sphere* spheres, const uint32_t* ids,
                                                                        uint32_t at) {
     return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(&spheres[ids[at]].center.x)),
                                 _mm_loadu_ps(&spheres[ids[at + 4]].center.x), 1);
 }
 
+// The same eight at a time with the processor's 8-wide vectors, the rest one at a time: the spheres of places k and
+// k + 4 share a vector, so that turning each half from one sphere a lane to one number a lane gives the numbers of
+// eight places in order.
 __attribute__((target("avx2"))) void SphereSides(const Sphere* spheres, const uint32_t* ids, uint32_t count,
                                                  float* const side[6], std::vector<uint32_t>& notFinite) {
     uint32_t at = 0;
@@ -305,8 +278,11 @@ __attribute__((target("avx2"))) void SphereSides(const Sphere* spheres, const ui
                           _mm256_sub_ps(r, r));
         const auto finite =
             static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(sum, _mm256_setzero_ps(), _CMP_EQ_OQ)));
-        if (finite != 0xffu) [[unlikely]]
-            NoteNotFinite(at, finite, 8, notFinite);
+        if (finite != 0xffu) [[unlikely]] {
+            for (uint32_t lane = 0; lane < 8; ++lane) {
+                if ((finite & (1u << lane)) == 0) notFinite.push_back(at + lane);
+            }
+        }
     }
     SphereSidesFrom(at, spheres, ids, count, side, notFinite);
 }

@@ -16,9 +16,9 @@ namespace engine {
 /// nothing of its own (fish that ignore fish) costs nothing however crowded. Two classes with few boxes
 /// between them are tested box against box, eight of the larger side at a time, passing over each run of 32 of
 /// them whose surrounding box misses (boxes added one after another tend to lie together, as a group of fish
-/// does); larger ones go through a plain-array grid where they are spread
-/// evenly, else through a hashed grid over the smaller side, queried with each box of the larger. Buffers are
-/// kept between steps, so a steady scene allocates nothing.
+/// does), the larger side met a tile at a time by all the boxes of the smaller; larger ones go through a plain-array
+/// grid where they are spread evenly, else through a hashed grid over the smaller side, queried with each box of the
+/// larger. Buffers are kept between steps, so a steady scene allocates nothing.
 class PairFinder {
 public:
     /// Enough for the physics world's classes: 32 layers and one for any other number, trigger or not.
@@ -79,9 +79,9 @@ private:
     // `roomSize` each, the first `count` of each in use, and their ids: a class tested against a crowd is read
     // as it is, eight boxes at a time. A sphere is added by its id alone, and its sides are filled in at the start
     // of FindPairs; a box added whole is also kept in `placedBoxes`, so that the few boxes are told from the many
-    // spheres without a mark for each. The room only grows, in whole
-    // strides, and its size is kept beside so a box added is not a division away from knowing it fits. The
-    // boxes whole, for the ways that read them so, are made when first asked for in a FindPairs.
+    // spheres without a mark for each. The room only grows, in whole strides, and its size is kept beside so a
+    // box added is not a division away from knowing it fits. The boxes whole, for the ways that read them so, are
+    // made when first asked for in a FindPairs.
     struct PlacedBox {
         uint32_t at;
         Bounds bounds;

@@ -386,10 +386,10 @@ float PhysicsWorld::ChooseCellSize(const std::vector<StaticCollider>& colliders)
 }
 
 inline PhysicsWorld::SlotSphere PhysicsWorld::CentredSphere(const GameObject& object, float size) {
-    // The position read a number at a time: read whole, the compiler passes it through memory in pieces of other
-    // sizes than it reads back, which the processor cannot forward and waits for. The radius is the sphere's
-    // ScaledRadius, its local radius kept here without its sign.
-    // The radius first, so that only it waits while the position may be worked out.
+    // The radius (the sphere's ScaledRadius, from its local radius kept here without its sign) first, so that only
+    // it waits in memory when the position must be worked out. The position read a number at a time: read whole,
+    // the compiler passes it through memory in pieces of other sizes than it reads back, which the processor
+    // cannot forward and waits for.
     const Transform& transform = object.transform();
     SlotSphere sphere;
     sphere.radius = size * SphereCollider::LargestScale(transform.LossyScale());
