@@ -66,7 +66,7 @@ void PlaceGrid::Hold(std::span<engine::Transform* const> members, std::span<cons
         follower.grid = this;
         follower.transform = members[member];
         follower.member = member;
-        follower.cell = _outside;
+        follower.column = OutsideColumn;
         Link(member, _outside);
         Follow(follower, follower.transform->Position());
         follower.transform->SetListener(&follower);
@@ -87,13 +87,15 @@ void PlaceGrid::Release() {
 }
 
 void PlaceGrid::Follow(Follower& follower, engine::Vector3 place) {
+    const uint32_t was = follower.column == OutsideColumn ? _outside : follower.row * _count[0] + follower.column;
     const uint32_t cell = CellOf(place);
-    if (cell != follower.cell) {
-        Unlink(follower.member, follower.cell);
+    if (cell != was) {
+        Unlink(follower.member, was);
         Link(follower.member, cell);
-        follower.cell = cell;
     }
-    follower.box = cell == _outside ? Box{} : Span(cell % _count[0], cell % _count[0], cell / _count[0], cell / _count[0]);
+    const bool outside = cell == _outside;
+    follower.column = outside ? OutsideColumn : static_cast<uint16_t>(cell % _count[0]);
+    follower.row = outside ? 0 : static_cast<uint16_t>(cell / _count[0]);
 }
 
 uint32_t PlaceGrid::Clamped(int axis, float value) const {

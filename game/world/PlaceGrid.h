@@ -56,21 +56,29 @@ private:
     static constexpr uint32_t NoMember = UINT32_MAX;
     static constexpr uint32_t FollowersAhead = 8;
 
-    /// Told of one member's moves, as its transform's listener.
-    struct Follower final : engine::TransformListener {
+    /// The column of a member beyond the cells.
+    static constexpr uint16_t OutsideColumn = UINT16_MAX;
+
+    /// Told of one member's moves, as its transform's listener; two to a cache line.
+    struct alignas(32) Follower final : engine::TransformListener {
         PlaceGrid* grid = nullptr;
         engine::Transform* transform = nullptr;
         uint32_t member = 0;
-        uint32_t cell = 0;
-        Box box{}; ///< the cell's; empty for the outside one, so any move looks it up
+        uint16_t column = OutsideColumn; ///< and row: of the member's cell
+        uint16_t row = 0;
         void OnTransformMoved() override {
             // Members usually move in the order they were given, so the followers of the next few moves are asked
             // for now: in a big sea they lie beyond the caches.
             if (member + FollowersAhead < grid->_members) __builtin_prefetch(&grid->_followers[member + FollowersAhead]);
-            // Most moves stay in the cell: a few compares, no call.
+            // Most moves stay in the cell: a few compares against sides every follower of the grid reads, no call.
             const engine::Vector3 place = transform->Position();
-            if (place.x >= box.low[0] && place.x < box.high[0] && place.z >= box.low[1] && place.z < box.high[1])
-                return;
+            if (column != OutsideColumn) {
+                const float* const across = grid->_sides[0].data();
+                const float* const along = grid->_sides[1].data();
+                if (place.x >= across[column] && place.x < across[column + 1] && place.z >= along[row] &&
+                    place.z < along[row + 1])
+                    return;
+            }
             grid->Follow(*this, place);
         }
     };
