@@ -120,8 +120,19 @@ __attribute__((target("avx2"), always_inline)) inline uint32_t TouchingLanes(con
     return static_cast<uint32_t>(_mm256_movemask_ps(_mm256_and_ps(_mm256_and_ps(x, y), z)));
 }
 
+// The lanes of eight boxes from `first` on, whose sides on one axis stand in `low` and `high`, that reach the
+// span from `from` to `to` (broadcast) on that axis, as a mask: the first of TouchingLanes' three tests.
+__attribute__((target("avx2"), always_inline)) inline uint32_t SpanLanes(const float* low, const float* high,
+                                                                         size_t first, __m256 from, __m256 to) {
+    return static_cast<uint32_t>(
+        _mm256_movemask_ps(_mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(low + first), to, _CMP_LE_OQ),
+                                         _mm256_cmp_ps(from, _mm256_loadu_ps(high + first), _CMP_LE_OQ))));
+}
+
 // The same tests with the processor's 8-wide vectors, each block's answer taken as a mask of lanes at once; the
-// strides' own boxes are tested eight at a time, so strides that touch nothing cost an eighth of a test each.
+// strides' own boxes are tested eight at a time, so strides that touch nothing cost an eighth of a test each. A
+// stride near the box is first tested on the box's thinnest axis alone: where the many lie scattered (their
+// strides' boxes are large), most miss there, and a box's answer is the same whichever axis is tested first.
 __attribute__((target("avx2"))) void TestAgainstSides(const SideRuns& few, uint32_t fewCount, const SideRuns& many,
                                                       size_t padded, const float* const strideSides[6],
                                                       std::vector<BroadPhase::Pair>& out) {
@@ -132,12 +143,23 @@ __attribute__((target("avx2"))) void TestAgainstSides(const SideRuns& few, uint3
             const __m256 box[6] = {_mm256_set1_ps(few.side[0][f]), _mm256_set1_ps(few.side[1][f]),
                                    _mm256_set1_ps(few.side[2][f]), _mm256_set1_ps(few.side[3][f]),
                                    _mm256_set1_ps(few.side[4][f]), _mm256_set1_ps(few.side[5][f])};
+            size_t thin = 0;
+            for (size_t axis = 1; axis < 3; ++axis) {
+                if (few.side[axis + 3][f] - few.side[axis][f] < few.side[thin + 3][f] - few.side[thin][f]) thin = axis;
+            }
+            const float* const thinLows = many.side[thin];
+            const float* const thinHighs = many.side[thin + 3];
             for (size_t strideBlock = tile; strideBlock < tileEnd; strideBlock += Lanes) {
                 // The padding strides touch nothing, unless a side of the box is endless: they are left out.
                 const uint32_t inUse = strides - strideBlock >= Lanes ? 0xffu : (1u << (strides - strideBlock)) - 1u;
                 for (uint32_t near = TouchingLanes(strideSides, strideBlock, box) & inUse; near != 0;
                      near &= near - 1) {
                     const size_t at = (strideBlock + static_cast<size_t>(__builtin_ctz(near))) * Stride;
+                    uint32_t onThin = 0;
+                    for (size_t block = 0; block < BlocksAtOnce; ++block)
+                        onThin |= SpanLanes(thinLows, thinHighs, at + block * Lanes, box[thin], box[thin + 3])
+                                  << (block * Lanes);
+                    if (onThin == 0) continue;
                     uint32_t touching = 0;
                     for (size_t block = 0; block < BlocksAtOnce; ++block)
                         touching |= TouchingLanes(many.side, at + block * Lanes, box) << (block * Lanes);
