@@ -31,11 +31,7 @@ public:
     GameObject& gameObject() const { return *_gameObject; }
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) {
-        _localPosition = position;
-        PositionMoved();
-        if (_heard) _listener->OnTransformMoved();
-    }
+    void SetLocalPosition(Vector3 position) { Place(position); }
     Quaternion LocalRotation() const { return _localRotation; }
     void SetLocalRotation(Quaternion rotation) {
         _localRotation = glm::normalize(rotation);
@@ -60,11 +56,11 @@ public:
     void SetPosition(Vector3 position) {
         // Under a parent at the root that only places (a group of objects), the point in its space is at hand.
         if (_parent == nullptr) {
-            SetLocalPosition(position);
-        } else if (_parent->_plain && _parent->_parent == nullptr) {
-            SetLocalPosition(position - _parent->_localPosition);
+            Place(position);
+        } else if (_parent->PlacesOnly()) {
+            Place(position - _parent->_localPosition);
         } else {
-            SetLocalPosition(_parent->InverseTransformPoint(position));
+            Place(_parent->InverseTransformPoint(position));
         }
     }
     Quaternion Rotation() const {
@@ -122,24 +118,34 @@ private:
     void Moved() {
         if (_kept != 0 || _keptBelow != 0) ForgetWorld();
     }
-    /// The local position changed: every world position below is stale; world rotations and scales, here and
-    /// below, do not depend on it and stay kept. At the root, or under a group at the root that only places, the
-    /// world position is at most one addition away, the very one the chain gives: it is kept at once, so the
-    /// readers of a moving object (the physics step) find it at hand. Deeper down it is worked out when asked.
-    void PositionMoved() {
-        if (_placedBelow != 0) ForgetPlacesBelow();
-        if (_parent == nullptr) {
-            _worldPosition = _localPosition;
+    /// Sets the local position: every world position below is stale; world rotations and scales, here and below,
+    /// do not depend on it and stay kept. At the root, or under a group at the root that only places, the world
+    /// position is at most one addition away, the very one the chain gives: it is kept at once, so the readers of
+    /// a moving object (the physics step) find it at hand. Deeper down it is worked out when asked. A listener, if
+    /// any, is told last.
+    void Place(Vector3 local) {
+        // The parent's fields are read before the flags are written, which the compiler must assume may alias them.
+        Transform* const parent = _parent;
+        _localPosition = local;
+        if (parent == nullptr) {
+            _worldPosition = local;
             _kept |= KeptPosition;
-        } else if (_parent->_plain && _parent->_parent == nullptr) {
-            _worldPosition = _parent->_localPosition + _localPosition;
+        } else if (parent->PlacesOnly()) {
+            _worldPosition = parent->_localPosition + local;
             _kept |= KeptPosition;
-            _parent->_keptBelow |= _siblingBit;
-            _parent->_placedBelow |= _siblingBit;
+            // A parent marked once stays marked while this one moves: its line is only read.
+            if ((parent->_placedBelow & _siblingBit) == 0) {
+                parent->_keptBelow |= _siblingBit;
+                parent->_placedBelow |= _siblingBit;
+            }
         } else {
             _kept &= static_cast<uint8_t>(~KeptPosition);
         }
+        if (_placedBelow != 0) ForgetPlacesBelow();
+        if (_heard) _listener->OnTransformMoved();
     }
+    /// At the root with neither a turn nor a scale: a point in its space is the world point less its position.
+    bool PlacesOnly() const { return _plain && _parent == nullptr; }
     void ForgetWorld();
     void ForgetBelow();
     /// Forgets the world positions kept below, and only those.

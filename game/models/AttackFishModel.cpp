@@ -53,9 +53,6 @@ engine::Vector3 AttackFishModel::GetVelocity() {
 
 void AttackFishModel::Move() {
     switch (_fishStatus) {
-    case game::FishStatus::Free:
-        MoveToTarget();
-        break;
     case game::FishStatus::Catching:
     case game::FishStatus::Pursuiting:
         // A held attack fish swims into its catcher.

@@ -61,7 +61,12 @@ void BaseFishModel::OnDestroy() {
 void BaseFishModel::FixedUpdate() {
     // A fish its manager has not placed yet has no area to wander in.
     if (!_placed) return;
-    if (_fishStatus != game::FishStatus::WaitForSpawn) Move();
+    // Every kind wanders alike while free, the state most fish are in: that step needs no dispatch.
+    if (_fishStatus == game::FishStatus::Free) {
+        MoveToTarget();
+    } else if (_fishStatus != game::FishStatus::WaitForSpawn) {
+        Move();
+    }
 }
 
 void BaseFishModel::StartCatching(engine::Transform* submarineTransform, float catchingSpeed) {
@@ -134,7 +139,6 @@ engine::Vector3 BaseFishModel::GetRandomTargetVector() {
 
 void BaseFishModel::Move() {
     switch (_fishStatus) {
-    case game::FishStatus::Free:
     case game::FishStatus::Catching:
         // A held fish keeps wandering, at the speed StartCatching set.
         MoveToTarget();
@@ -158,7 +162,8 @@ void BaseFishModel::MoveToTarget() {
         toTarget = _currentTargetVector - position;
         distance = glm::length(toTarget);
     }
-    own.Translate(NormalizedBy(toTarget, distance) * _currentSpeed);
+    // The position just read is the one a translation would read again.
+    own.SetPosition(position + NormalizedBy(toTarget, distance) * _currentSpeed);
 }
 
 void BaseFishModel::MoveToCatcher(float arriveDistance) {

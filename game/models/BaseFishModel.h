@@ -82,7 +82,8 @@ public:
 protected:
     /// A random point of the square of half-side AreaRadius around the area centre, at its height.
     virtual engine::Vector3 GetRandomTargetVector();
-    /// One physics step of movement.
+    /// One physics step of movement in a state of the fish's kind: a free fish wanders toward its target
+    /// (MoveToTarget) whatever its kind, and one waiting to spawn stays where it is, so neither comes here.
     virtual void Move();
     /// Switches to Catched: reeling speed, bar shows the experience and is released.
     virtual void Caught();

@@ -33,9 +33,6 @@ engine::Vector3 EscapeFishModel::GetVelocity() {
 
 void EscapeFishModel::Move() {
     switch (_fishStatus) {
-    case game::FishStatus::Free:
-        MoveToTarget();
-        break;
     case game::FishStatus::Catching:
     case game::FishStatus::Escaping: {
         if (_submarineTransform == nullptr) break;
