@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 namespace {
@@ -32,10 +33,12 @@ void Transform::ForgetWorld() {
 
 template <class Visit>
 void Transform::ForEachMarkedChild(uint8_t marked, Visit&& visit) {
-    // Of the first children only those marked; the rest all, when the top bit is set.
+    // Of the first children only those marked, by the set bits, lowest first; the rest all, when the top bit is
+    // set. A mark may outlast a child that left, so each index is held to the count.
     const size_t count = _children.size();
-    for (size_t i = 0; i < count && i < 7; ++i) {
-        if ((marked & BitOfChild(i)) != 0) visit(*_children[i]);
+    for (unsigned low = marked & 0x7fu; low != 0; low &= low - 1) {
+        const auto i = static_cast<size_t>(std::countr_zero(low));
+        if (i < count) visit(*_children[i]);
     }
     if ((marked & 0x80) != 0) {
         for (size_t i = 7; i < count; ++i)
