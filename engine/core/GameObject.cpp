@@ -25,8 +25,8 @@ GameObject::Record* GameObject::MakeRecord(Scene& scene, std::string objectName,
     }
 }
 
-void* GameObject::StoreRoom(size_t bytes) {
-    return _scene->_store.Allocate(bytes);
+void* GameObject::StoreRoom(size_t bytes, uint32_t lane) {
+    return _scene->_store.Allocate(bytes, lane);
 }
 
 size_t GameObject::StoredBytes() const {

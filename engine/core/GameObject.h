@@ -63,10 +63,10 @@ public:
 
     /// Adds a component. In a running scene it is set up (Awake, OnEnable) at once, unless the
     /// object is being built from a template, in which case set-up follows the build.
-    /// The component is made in the scene's store, after what was made before it.
+    /// The component is made in the scene's store, in the lane of its type, after the ones made before it.
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         static_assert(alignof(T) <= ObjectStore::Alignment, "a component's alignment exceeds the store's");
-        void* memory = StoreRoom(sizeof(T));
+        void* memory = StoreRoom(sizeof(T), TypeId<T>());
         T* component;
         try {
             component = ::new (memory) T(std::forward<Args>(args)...);
@@ -140,7 +140,7 @@ private:
             child->gameObject().CollectInChildren(found, includeInactive);
     }
 
-    void* StoreRoom(size_t bytes);
+    void* StoreRoom(size_t bytes, uint32_t lane);
     void Attach(std::unique_ptr<Component> component, uint32_t typeId, uint8_t phases, size_t bytes);
     void RefreshHierarchyActivity();
     static Record* MakeRecord(Scene& scene, std::string objectName, int32_t instanceId);

@@ -44,8 +44,9 @@ Scene* Scene::Active() {
 }
 
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
-    // Made in the store after whatever was made before, so an object lies beside its components and children.
-    void* memory = _store.Allocate(sizeof(GameObject));
+    // Made in the objects' lane of the store, after the objects made before it, so a pass over many objects'
+    // transforms reads no component's lines.
+    void* memory = _store.Allocate(sizeof(GameObject), TypeId<GameObject>());
     std::unique_ptr<GameObject> made;
     try {
         made.reset(::new (memory) GameObject(*this, std::move(name), nextInstanceId++));

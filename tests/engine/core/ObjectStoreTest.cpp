@@ -17,30 +17,66 @@ struct Marker : engine::Component {};
 struct Wide : engine::Component {
     char payload[300] = {};
 };
+// Refuses to be made while `refuse` holds, and says where it was refused.
 struct Refusing : engine::Component {
-    Refusing() { throw std::runtime_error("refused"); }
+    static inline bool refuse = true;
+    static inline const void* refusedAt = nullptr;
+    Refusing() {
+        if (!refuse) return;
+        refusedAt = this;
+        throw std::runtime_error("refused");
+    }
 };
 
-TEST(ObjectStore, AnObjectItsComponentsAndItsChildLieTogetherInTheOrderTheyWereMade) {
+TEST(ObjectStore, EachKindLiesInALaneOfItsOwnInTheOrderItWasMade) {
     engine::Scene scene;
-    engine::GameObject& fish = scene.CreateGameObject("fish");
-    auto& first = fish.AddComponent<Marker>();
-    engine::GameObject& look = scene.CreateGameObject("look", &fish.transform());
-    auto& second = fish.AddComponent<Wide>();
-    const std::vector<uintptr_t> made{AddressOf(&fish), AddressOf(&first), AddressOf(&look), AddressOf(&second)};
-    const std::vector<size_t> sizes{sizeof(engine::GameObject), sizeof(Marker), sizeof(engine::GameObject),
-                                    sizeof(Wide)};
-    for (size_t i = 1; i < made.size(); ++i)
-        EXPECT_EQ(made[i], made[i - 1] + ObjectStore::SlotBytes(sizes[i - 1])) << "piece " << i;
+    std::vector<const void*> objects;
+    std::vector<const void*> markers;
+    std::vector<const void*> wides;
+    // Made interleaved, as a world builds them: an object, its components, its child.
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& fish = scene.CreateGameObject("fish");
+        markers.push_back(&fish.AddComponent<Marker>());
+        objects.push_back(&fish);
+        objects.push_back(&scene.CreateGameObject("look", &fish.transform()));
+        wides.push_back(&fish.AddComponent<Wide>());
+    }
+    struct Lane {
+        const char* name;
+        const std::vector<const void*>& made;
+        size_t bytes;
+    };
+    for (const Lane& lane : {Lane{"objects", objects, sizeof(engine::GameObject)}, Lane{"markers", markers, sizeof(Marker)},
+                             Lane{"wides", wides, sizeof(Wide)}}) {
+        for (size_t i = 1; i < lane.made.size(); ++i)
+            EXPECT_EQ(AddressOf(lane.made[i]), AddressOf(lane.made[i - 1]) + ObjectStore::SlotBytes(lane.bytes))
+                << lane.name << " " << i;
+    }
 }
 
-TEST(ObjectStore, EverySlotStartsOnTheAlignment) {
+TEST(ObjectStore, ASlotTakesWholeLinesOnceItIsMoreThanHalfALine) {
+    struct Case {
+        size_t bytes;
+        size_t slot;
+    };
+    for (const Case& c : {Case{0, 16}, Case{1, 16}, Case{16, 16}, Case{17, 32}, Case{32, 32}, Case{33, 64}, Case{64, 64},
+                          Case{65, 128}, Case{232, 256}, Case{ObjectStore::MaxSlotBytes, ObjectStore::MaxSlotBytes}})
+        EXPECT_EQ(ObjectStore::SlotBytes(c.bytes), c.slot) << c.bytes << " bytes";
+}
+
+TEST(ObjectStore, EverySlotStartsOnTheAlignmentAndAWideOneOnALine) {
     ObjectStore store;
     std::vector<std::pair<void*, size_t>> slots;
-    for (const size_t bytes : {size_t{1}, size_t{15}, size_t{64}, size_t{65}, size_t{200}, ObjectStore::MaxSlotBytes}) {
-        void* memory = store.Allocate(bytes);
-        EXPECT_EQ(AddressOf(memory) % ObjectStore::Alignment, 0u) << bytes << " bytes";
-        slots.emplace_back(memory, bytes);
+    const std::vector<size_t> sizes{1, 15, 33, 64, 65, 200, ObjectStore::MaxSlotBytes};
+    // Twice over, each size in a lane of its own, so the second of each follows another in its lane.
+    for (int round = 0; round < 2; ++round) {
+        for (uint32_t lane = 0; lane < sizes.size(); ++lane) {
+            const size_t bytes = sizes[lane];
+            void* memory = store.Allocate(bytes, lane);
+            const size_t alignment = bytes > ObjectStore::LineBytes / 2 ? ObjectStore::LineBytes : ObjectStore::Alignment;
+            EXPECT_EQ(AddressOf(memory) % alignment, 0u) << bytes << " bytes";
+            slots.emplace_back(memory, bytes);
+        }
     }
     for (const auto& [memory, bytes] : slots)
         ObjectStore::Free(memory, bytes);
@@ -51,30 +87,36 @@ TEST(ObjectStore, AFreedSlotIsHandedOutAgainOnlyForItsOwnSize) {
     struct Case {
         size_t freed;
         size_t asked;
+        uint32_t askedLane;
         bool sameSlot;
     };
     constexpr size_t Slot = ObjectStore::SlotBytes(100);
-    for (const Case& c : {Case{100, 100, true}, Case{100, Slot, true}, Case{Slot, 100, true}, Case{100, Slot + 1, false},
-                          Case{200, 100, false}}) {
+    constexpr uint32_t FreedLane = 3;
+    for (const Case& c : {Case{100, 100, FreedLane, true}, Case{100, Slot, FreedLane, true},
+                          Case{Slot, 100, FreedLane, true}, Case{100, Slot + 1, FreedLane, false},
+                          Case{200, 100, FreedLane, false}, Case{100, 100, FreedLane + 1, false}}) {
         ObjectStore store;
-        void* freed = store.Allocate(c.freed);
+        void* freed = store.Allocate(c.freed, FreedLane);
         ObjectStore::Free(freed, c.freed);
-        void* again = store.Allocate(c.asked);
+        void* again = store.Allocate(c.asked, c.askedLane);
         // Under AddressSanitizer a freed slot stays poisoned for good, so a late use of it is reported.
-        EXPECT_EQ(again == freed, c.sameSlot && ObjectStore::ReusesSlots) << c.freed << " then " << c.asked;
+        EXPECT_EQ(again == freed, c.sameSlot && ObjectStore::ReusesSlots)
+            << c.freed << " then " << c.asked << " in lane " << c.askedLane;
         ObjectStore::Free(again, c.asked);
     }
 }
 
-TEST(ObjectStore, FreeFindsTheStoreThatHandedTheSlotOutAcrossManyBlocks) {
+TEST(ObjectStore, FreeFindsTheStoreThatHandedTheSlotOutAcrossManyBlocksAndLanes) {
     ObjectStore first;
     ObjectStore second;
     std::vector<void*> fromFirst;
     std::vector<void*> fromSecond;
-    // A few megabytes each, so both stores start many blocks, side by side in the heap.
+    // A few megabytes each, so both stores start many blocks in several lanes, side by side in the heap, past
+    // the first chunk of huge pages.
     for (int i = 0; i < 3000; ++i) {
-        fromFirst.push_back(first.Allocate(1000));
-        fromSecond.push_back(second.Allocate(1000));
+        const auto lane = static_cast<uint32_t>(i % 3);
+        fromFirst.push_back(first.Allocate(1000, lane));
+        fromSecond.push_back(second.Allocate(1000, lane));
     }
     for (void* memory : fromSecond)
         ObjectStore::Free(memory, 1000);
@@ -95,14 +137,14 @@ TEST(ObjectStore, RequestsAboveTheBiggestSlotGoToTheHeap) {
 TEST(ObjectStore, AComponentWhoseConstructorThrowsGivesItsRoomBackAndLeavesTheObjectWhole) {
     engine::Scene scene;
     engine::GameObject& object = scene.CreateGameObject("object");
+    Refusing::refuse = true;
     EXPECT_THROW(object.AddComponent<Refusing>(), std::runtime_error);
     EXPECT_TRUE(object.Components().empty());
-    static_assert(ObjectStore::SlotBytes(sizeof(Marker)) == ObjectStore::SlotBytes(sizeof(Refusing)));
-    auto& next = object.AddComponent<Marker>();
-    EXPECT_EQ(object.GetComponent<Marker>(), &next);
+    Refusing::refuse = false;
+    auto& next = object.AddComponent<Refusing>();
+    EXPECT_EQ(object.GetComponent<Refusing>(), &next);
     if constexpr (ObjectStore::ReusesSlots) {
-        EXPECT_EQ(AddressOf(&next), AddressOf(&object) + ObjectStore::SlotBytes(sizeof(engine::GameObject)))
-            << "the refused component's slot is handed out again";
+        EXPECT_EQ(&next, Refusing::refusedAt) << "the refused component's slot is handed out again";
     }
 }
 
