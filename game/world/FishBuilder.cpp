@@ -52,12 +52,10 @@ BaseFishModel& BuildOneFish(engine::Scene& scene, engine::Transform& group, cons
     fish.layer = FishLayer;
     fish.transform().SetPosition(group.Position());
     AddTrigger(fish, kind.colliderRadius);
-    BaseFishModel& model = AddFishModel(scene, fish, kind);
-    model.SetFishData(kind.data.get());
-    // The look comes after the model: what each step reads (the object, its collider, its model) lies
-    // together, and the drawn parts, never read headless, lie after them.
     engine::MeshRenderer& look = BuildModel(scene, fish.transform(), kind.look);
     fish.AddComponent<SwimAnimation>().SetRenderer(&look, kind.look.size);
+    BaseFishModel& model = AddFishModel(scene, fish, kind);
+    model.SetFishData(kind.data.get());
     model.SetMeshRenderer(&look);
     return model;
 }
