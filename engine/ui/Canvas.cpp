@@ -10,27 +10,46 @@
 
 namespace engine {
 
+void Canvas::SetMode(RenderMode mode) {
+    _renderMode = mode;
+    SettingsWritten();
+}
+
+void Canvas::SetReferenceResolution(Vector2 resolution) {
+    _referenceResolution = resolution;
+    SettingsWritten();
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+    _matchWidthOrHeight = match;
+    SettingsWritten();
+}
+
+void Canvas::SettingsWritten() {
+    if (_system != nullptr) ++_system->_canvasChanges;
+}
+
 float Canvas::ScaleFactor() const {
     if (!IsRootCanvas()) return const_cast<Canvas*>(this)->RootCanvas().ScaleFactor();
-    if (renderMode != RenderMode::ScreenSpaceOverlay) return 1.0f;
+    if (_renderMode != RenderMode::ScreenSpaceOverlay) return 1.0f;
     const Screen& screen = scene().screen;
-    if (screen.width <= 0 || screen.height <= 0 || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) {
+    if (screen.width <= 0 || screen.height <= 0 || _referenceResolution.x <= 0.0f || _referenceResolution.y <= 0.0f) {
         return 1.0f;
     }
     // Asked for by every rectangle of the tree: worked out again only when the screen or the settings change.
-    const ScaleInputs inputs{screen.width, screen.height, referenceResolution, matchWidthOrHeight};
+    const ScaleInputs inputs{screen.width, screen.height, _referenceResolution, _matchWidthOrHeight};
     if (inputs == _scaleInputs) return _scale;
     // Blending the ratios in log space keeps a screen twice as wide and half as tall at scale 1.
-    const float logWidth = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
-    const float logHeight = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
-    _scale = std::exp2(logWidth + (logHeight - logWidth) * Clamp01(matchWidthOrHeight));
+    const float logWidth = std::log2(static_cast<float>(screen.width) / _referenceResolution.x);
+    const float logHeight = std::log2(static_cast<float>(screen.height) / _referenceResolution.y);
+    _scale = std::exp2(logWidth + (logHeight - logWidth) * Clamp01(_matchWidthOrHeight));
     _scaleInputs = inputs;
     return _scale;
 }
 
 Rect Canvas::CanvasRect() const {
     if (!IsRootCanvas()) return RectTransform::RectOf(gameObject());
-    if (renderMode == RenderMode::ScreenSpaceOverlay) {
+    if (_renderMode == RenderMode::ScreenSpaceOverlay) {
         const float scale = ScaleFactor();
         const Vector2 size(static_cast<float>(scene().screen.width) / scale,
                            static_cast<float>(scene().screen.height) / scale);
@@ -41,11 +60,11 @@ Rect Canvas::CanvasRect() const {
         const Vector2 size = rect->SizeDelta();
         return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     }
-    return {-referenceResolution.x * 0.5f, -referenceResolution.y * 0.5f, referenceResolution.x, referenceResolution.y};
+    return {-_referenceResolution.x * 0.5f, -_referenceResolution.y * 0.5f, _referenceResolution.x, _referenceResolution.y};
 }
 
 Canvas::RectInputs Canvas::CurrentRectInputs(const Screen& screen) const {
-    return {screen.width, screen.height, renderMode, referenceResolution, matchWidthOrHeight};
+    return {screen.width, screen.height, _renderMode, _referenceResolution, _matchWidthOrHeight};
 }
 
 Vector2 Canvas::ScreenToCanvasPoint(Vector2 screenPoint) const {
@@ -91,29 +110,34 @@ bool Canvas::IsShown() const {
 }
 
 void Canvas::Awake() {
-    UISystem::Of(scene()).AddCanvas(*this);
+    _system = &UISystem::Of(scene());
+    _system->AddCanvas(*this);
 }
 
 void Canvas::OnDestroy() {
     if (UISystem* system = scene().GetSystem<UISystem>()) system->RemoveCanvas(*this);
+    _system = nullptr;
 }
 
 Canvas::Placement Canvas::CurrentPlacement(const Screen& screen) const {
     // A world-space canvas is not placed, and its rectangle does not follow its Transform: its moves need no
     // look (its RectTransform tells the widgets inside of a new size).
-    if (renderMode != RenderMode::ScreenSpaceOverlay) return {CurrentRectInputs(screen)};
+    if (_renderMode != RenderMode::ScreenSpaceOverlay) return {CurrentRectInputs(screen)};
     const Transform& own = transform();
     return {CurrentRectInputs(screen), own.Position(), own.Rotation(), own.LossyScale()};
 }
 
 bool Canvas::PlacedAsBefore(const Screen& screen) const {
-    // As CurrentPlacement(screen) == _placed, asked every pass for every root canvas: the settings first, and a
-    // world-space canvas's Transform values are the defaults on both sides.
+    // As CurrentPlacement(screen) == _placed: the settings first, and a world-space canvas's Transform values are
+    // the defaults on both sides.
     const Placement& placed = _placed;
     if (placed.rectInputs != CurrentRectInputs(screen)) return false;
-    if (renderMode != RenderMode::ScreenSpaceOverlay) return true;
+    return _renderMode != RenderMode::ScreenSpaceOverlay || TransformAsPlaced();
+}
+
+bool Canvas::TransformAsPlaced() const {
     const Transform& own = transform();
-    return placed.position == own.Position() && placed.rotation == own.Rotation() && placed.scale == own.LossyScale();
+    return _placed.position == own.Position() && _placed.rotation == own.Rotation() && _placed.scale == own.LossyScale();
 }
 
 void Canvas::PlaceIfChanged(const Screen& screen) {
@@ -127,7 +151,7 @@ void Canvas::PlaceIfChanged(const Screen& screen) {
 }
 
 void Canvas::PlaceOnScreen() {
-    if (renderMode != RenderMode::ScreenSpaceOverlay || !IsRootCanvas()) return;
+    if (_renderMode != RenderMode::ScreenSpaceOverlay || !IsRootCanvas()) return;
     Transform& own = transform();
     const float scale = ScaleFactor();
     own.SetPosition(

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Button;
+class UISystem;
 
 /// How a canvas is shown.
 enum class RenderMode : int32_t {
@@ -26,15 +27,22 @@ enum class RenderMode : int32_t {
 class Canvas : public Component {
 public:
     /// Pressed by the gamepad's cancel button while this canvas is the shown modal one (a close button).
-    /// Declared first, so that the settings below lie next to the placement they are compared with.
     Ref<Button> cancelButton;
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    Vector2 referenceResolution{1080.0f, 1920.0f}; ///< canvas units the layout is authored in
-    float matchWidthOrHeight = 0.5f; ///< 0 scales by the width ratio, 1 by the height ratio, between blends
-    int sortingOrder = 0;            ///< root canvases are drawn in ascending order; higher is on top
+    int sortingOrder = 0; ///< root canvases are drawn in ascending order; higher is on top
     /// A modal root canvas (a screen over the game): while it is shown, keys and the gamepad move
     /// between its buttons instead of steering joysticks.
     bool modal = false;
+
+    // The settings the canvas rectangle is worked out from. Set through these, so that a layout pass can tell
+    // from one number that none of them changed.
+    RenderMode Mode() const { return _renderMode; }
+    void SetMode(RenderMode mode);
+    /// Canvas units the layout is authored in.
+    Vector2 ReferenceResolution() const { return _referenceResolution; }
+    void SetReferenceResolution(Vector2 resolution);
+    /// 0 scales by the width ratio, 1 by the height ratio, between blends.
+    float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
+    void SetMatchWidthOrHeight(float match);
 
     /// Screen pixels per canvas unit, from the scene's screen; 1 for a world-space canvas.
     float ScaleFactor() const;
@@ -83,11 +91,18 @@ private:
     void PlaceIfChanged(const Screen& screen);
     /// True when the placement is the one last placed, told field by field.
     bool PlacedAsBefore(const Screen& screen) const;
+    /// True when the Transform is where the last placement left it, told field by field (see Placement).
+    bool TransformAsPlaced() const;
     /// Puts an overlay root canvas's Transform at the screen centre, scaled by the scale factor.
     void PlaceOnScreen();
     Placement CurrentPlacement(const Screen& screen) const;
+    /// Tells the UISystem that a setting was written, so its next layout pass checks every root canvas.
+    void SettingsWritten();
 
-    // Read with the settings above by every layout pass, for every root canvas: kept next to them.
+    RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+    Vector2 _referenceResolution{1080.0f, 1920.0f};
+    float _matchWidthOrHeight = 0.5f;
+    UISystem* _system = nullptr; // set at set-up
     bool _everPlaced = false;
     Placement _placed;
     Rect _placedRect;

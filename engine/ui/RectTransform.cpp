@@ -55,6 +55,10 @@ void RectTransform::Write(Vector2& field, Vector2 value) {
         _rectKeptAt = 0;
         ForgetRectsInside(gameObject());
     }
+    if (&field == &_anchorMin || &field == &_anchorMax) {
+        // Before set-up, and after removal, a slider may still hold this widget: its system hears of it all the same.
+        if (UISystem* system = _system != nullptr ? _system : scene().GetSystem<UISystem>()) ++system->_anchorWrites;
+    }
     MarkDirty();
 }
 
@@ -92,11 +96,13 @@ void RectTransform::Awake() {
     // Until now every query laid the widget out, as moves went unheard; from here on it is told of them.
     transform().SetListener(this);
     _system = &UISystem::Of(scene());
+    ++_system->_anchorWrites; // its anchors, written before, are news to the sliders
     MarkDirty();
 }
 
 void RectTransform::OnDestroy() {
     transform().SetListener(nullptr);
+    if (_system != nullptr) ++_system->_anchorWrites;
     if (_queued && _system != nullptr) std::erase(_system->_dirtyRects, this);
     _queued = false;
     _system = nullptr;

@@ -38,23 +38,34 @@ bool Slider::IsInteractable() const {
 }
 
 void Slider::Awake() {
-    UISystem::Of(scene()).AddSlider(*this);
+    _system = &UISystem::Of(scene());
+    _system->AddSlider(*this);
+    _drawnOnce = false; // set before the system counted anchor writes
 }
 
 void Slider::OnDestroy() {
     if (UISystem* system = scene().GetSystem<UISystem>()) system->RemoveSlider(*this);
+    _system = nullptr;
 }
 
 void Slider::UpdateVisuals() {
     const float fraction = NormalizedValue();
-    if (RectTransform* fill = fillRect.Get()) {
+    RectTransform* fill = fillRect.Get();
+    RectTransform* handle = handleRect.Get();
+    // No anchor anywhere was written since the last call (nor a widget made or removed), and the value's fraction
+    // and the parts are the same: the writes below would find every anchor as they set it.
+    const uint64_t anchorWrites = _system != nullptr ? _system->_anchorWrites : 0;
+    if (_drawnOnce && _system != nullptr && Drawn{fraction, fill, handle, anchorWrites} == _drawn) return;
+    if (fill != nullptr) {
         fill->SetAnchorMin({0.0f, fill->AnchorMin().y});
         fill->SetAnchorMax({fraction, fill->AnchorMax().y});
     }
-    if (RectTransform* handle = handleRect.Get()) {
+    if (handle != nullptr) {
         handle->SetAnchorMin({fraction, handle->AnchorMin().y});
         handle->SetAnchorMax({fraction, handle->AnchorMax().y});
     }
+    _drawn = {fraction, fill, handle, _system != nullptr ? _system->_anchorWrites : 0};
+    _drawnOnce = true;
 }
 
 } // namespace engine

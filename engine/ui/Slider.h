@@ -4,13 +4,17 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class RectTransform;
+class UISystem;
 
 /// A bar showing a value between minValue and maxValue, left to right. It drives the anchors of its fill
 /// (the x of its upper anchor) and handle (the x of both anchors) from the value; when interactable, pressing
-/// or dragging on it sets the value from the pointer. The UISystem refreshes the anchors in every layout pass.
+/// or dragging on it sets the value from the pointer. The UISystem refreshes the anchors in every layout pass
+/// where they may differ from the value's: the value, the range, the parts or some widget's anchors changed.
 class Slider : public Component {
 public:
     float minValue = 0.0f;
@@ -34,9 +38,23 @@ public:
 
 private:
     friend class UISystem;
-    /// Moves the fill and handle anchors to the current value.
+    /// Moves the fill and handle anchors to the current value, unless they are where the last call left them.
     void UpdateVisuals();
+
+    /// What the anchors were last set from: the value's fraction, the parts, and the UISystem's count of anchor
+    /// writes just after.
+    struct Drawn {
+        float fraction = 0.0f;
+        const RectTransform* fill = nullptr;
+        const RectTransform* handle = nullptr;
+        uint64_t anchorWrites = 0;
+        bool operator==(const Drawn&) const = default;
+    };
+
     float _value = 0.0f;
+    UISystem* _system = nullptr; // set at set-up
+    bool _drawnOnce = false;
+    Drawn _drawn;
 };
 
 } // namespace engine

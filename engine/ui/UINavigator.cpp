@@ -87,7 +87,7 @@ std::vector<Button*> UINavigator::Candidates(Canvas* modal, const UISystem& ui) 
         gather(*modal);
     } else {
         for (Canvas* canvas : ui.CanvasesInDrawOrder()) {
-            if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) gather(*canvas);
+            if (canvas->Mode() == RenderMode::ScreenSpaceOverlay) gather(*canvas);
         }
     }
     return found;

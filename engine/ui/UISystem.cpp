@@ -103,21 +103,38 @@ void UISystem::SetInput(const InputState& input) {
 void UISystem::AddCanvas(Canvas& canvas) {
     if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);
     _rootsFoundAt = 0;
+    ++_canvasChanges;
 }
 
 void UISystem::RemoveCanvas(Canvas& canvas) {
     std::erase(_canvases, &canvas);
     _rootsFoundAt = 0;
+    ++_canvasChanges;
 }
 
 const std::vector<Canvas*>& UISystem::RootCanvases() const {
     // Whether a canvas is a root changes only with the tree: a new parent or component, or an object gone.
     const uint64_t version = scene().HierarchyVersion();
     if (_rootsFoundAt == version) return _roots;
-    _roots.clear();
+    // Listed over the old list, so that a tree change that leaves the roots as they were is told apart.
+    size_t count = 0;
+    bool same = true;
     for (Canvas* canvas : _canvases) {
-        if (canvas->IsRootCanvas()) _roots.push_back(canvas);
+        if (!canvas->IsRootCanvas()) continue;
+        if (count == _roots.size()) {
+            _roots.push_back(canvas);
+            same = false;
+        } else if (_roots[count] != canvas) {
+            _roots[count] = canvas;
+            same = false;
+        }
+        ++count;
     }
+    if (count != _roots.size()) {
+        _roots.resize(count);
+        same = false;
+    }
+    if (!same) ++_canvasChanges;
     _rootsFoundAt = version;
     return _roots;
 }
@@ -163,10 +180,7 @@ const std::vector<Canvas*>& UISystem::CanvasesInDrawOrder() const {
 }
 
 void UISystem::LayoutAll() {
-    // Placing a canvas changes no tree, so the list stays as it is through the loop.
-    const Screen& screen = scene().screen;
-    for (Canvas* canvas : RootCanvases())
-        canvas->PlaceIfChanged(screen);
+    PlaceRootCanvases();
     // A slider's anchors are set before its fill and handle are laid out; a value or range that did not
     // change marks nothing.
     for (Slider* slider : _sliders)
@@ -178,6 +192,28 @@ void UISystem::LayoutAll() {
         rect->LayoutIfDirty();
     }
     _dirtyRects.clear();
+}
+
+void UISystem::PlaceRootCanvases() {
+    const Screen& screen = scene().screen;
+    const std::vector<Canvas*>& roots = RootCanvases();
+    // A placement takes the screen and settings of its time, so while the screen, the settings and the roots are
+    // those of the last full check, every root canvas's rectangle inputs are as placed, and only the Transform of
+    // a canvas over the screen can have moved (a world-space canvas's placement has none).
+    const CanvasCheck now{screen.width, screen.height, _canvasChanges};
+    if (now == _canvasCheck) {
+        for (Canvas* canvas : _overlayRoots) {
+            if (!canvas->TransformAsPlaced()) canvas->PlaceIfChanged(screen);
+        }
+        return;
+    }
+    // Placing a canvas changes no tree, so the list stays as it is through the loop.
+    _overlayRoots.clear();
+    for (Canvas* canvas : roots) {
+        canvas->PlaceIfChanged(screen);
+        if (canvas->Mode() == RenderMode::ScreenSpaceOverlay) _overlayRoots.push_back(canvas);
+    }
+    _canvasCheck = now;
 }
 
 void UISystem::ForEachDrawItem(const std::function<void(const UIDrawItem&)>& visit) {
@@ -196,7 +232,7 @@ void UISystem::ForEachDrawItem(const std::function<void(const UIDrawItem&)>& vis
                 UIDrawItem item;
                 item.kind = image != nullptr ? UIDrawItem::Kind::Image : UIDrawItem::Kind::Text;
                 item.canvas = canvas;
-                item.renderMode = canvas->renderMode;
+                item.renderMode = canvas->Mode();
                 item.sortingOrder = canvas->sortingOrder;
                 item.corners = CornersOf(object);
                 Vector2 lo(item.corners[0]);
@@ -229,7 +265,7 @@ GameObject* UISystem::Raycast(Vector2 screenPoint) {
     GameObject* hit = nullptr;
     for (auto it = canvases.rbegin(); it != canvases.rend() && hit == nullptr; ++it) {
         Canvas* canvas = *it;
-        if (canvas->renderMode != RenderMode::ScreenSpaceOverlay) continue;
+        if (canvas->Mode() != RenderMode::ScreenSpaceOverlay) continue;
         // The last drawn is on top: the tree is walked from the last drawn back, and the first target under
         // the point ends the walk.
         WalkBackward(canvas->gameObject(), true, [&](GameObject& object) {

@@ -95,6 +95,8 @@ private:
 
     /// The root canvases, in the order they woke; found again only when the tree or the canvases change.
     const std::vector<Canvas*>& RootCanvases() const;
+    /// Places the root canvases whose placement changed (see Canvas::PlaceIfChanged).
+    void PlaceRootCanvases();
     void Dispatch(float dt);
     void OnPress(const PointerState& pointer);
     void OnHold(const PointerState& pointer);
@@ -107,9 +109,24 @@ private:
     std::vector<Canvas*> _canvases;    ///< in the order they woke
     mutable std::vector<Canvas*> _roots;  ///< RootCanvases' list
     mutable uint64_t _rootsFoundAt = 0;   ///< the scene's hierarchy version then; 0 when it must be found again
+    /// Counts the changes that may move a root canvas other than by its Transform: a canvas added or removed,
+    /// another list of roots, a setting written.
+    mutable uint64_t _canvasChanges = 0;
+    /// What every root canvas was last checked against in full: the screen's size and _canvasChanges.
+    struct CanvasCheck {
+        int screenWidth = 0;
+        int screenHeight = 0;
+        uint64_t canvasChanges = ~uint64_t{0};
+        bool operator==(const CanvasCheck&) const = default;
+    };
+    CanvasCheck _canvasCheck;
+    std::vector<Canvas*> _overlayRoots; ///< the roots drawn over the screen, at the last full check
     std::vector<Joystick*> _joysticks; ///< enabled joysticks, in the order they were enabled
     std::vector<Slider*> _sliders;     ///< in the order they woke
     std::vector<RectTransform*> _dirtyRects; ///< widgets marked for layout, each once
+    /// Counts the anchors written with a new value and the widgets set up or removed, so that a slider can
+    /// tell that its parts' anchors are as it left them.
+    uint64_t _anchorWrites = 0;
     mutable std::vector<Canvas*> _drawOrder; ///< CanvasesInDrawOrder's list
     // Copies taken while input is dispatched, kept so that a steady frame allocates nothing.
     std::vector<Capture> _lostCaptures;

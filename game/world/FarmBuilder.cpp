@@ -102,7 +102,7 @@ engine::Image& BuildRing(engine::Scene& scene, engine::Transform& farm) {
     root.transform().SetLocalScale(engine::Vector3(RingUnitsPerCanvasUnit));
     root.transform().SetLocalRotation(engine::QuaternionFromEuler({90.0f, 0.0f, 0.0f}));
     engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
-    canvas.renderMode = engine::RenderMode::WorldSpace;
+    canvas.SetMode(engine::RenderMode::WorldSpace);
     root.AddComponent<engine::RectTransform>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
                                                    {RingCanvasSize, RingCanvasSize});
     widgets::Picture(scene, &root.transform(), "Ring back", Placement::Fill(), engine::Color(0.0f, 0.0f, 0.0f, 0.35f),

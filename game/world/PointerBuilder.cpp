@@ -46,7 +46,7 @@ void BuildPointer(engine::Scene& scene, const GameContent& content, World& world
     readOutFollower.SetTarget(&submarine);
     readOutFollower.SetOffset({0.0f, ReadOutHeight, 0.0f});
     engine::Canvas& canvas = readOut.AddComponent<engine::Canvas>();
-    canvas.renderMode = engine::RenderMode::WorldSpace;
+    canvas.SetMode(engine::RenderMode::WorldSpace);
     readOut.AddComponent<engine::RectTransform>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
                                                       {240.0f, 80.0f});
     engine::Text& distance = widgets::Label(scene, &readOut.transform(), "Distance", widgets::Placement::Fill(), "",

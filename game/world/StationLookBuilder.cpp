@@ -47,7 +47,7 @@ void BuildSign(engine::Scene& scene, engine::Transform& station, const std::stri
     sign.transform().SetLocalScale(engine::Vector3(SignUnitsPerCanvasUnit));
     sign.transform().SetLocalRotation(engine::QuaternionFromEuler({SignLeanDegrees, 0.0f, 0.0f}));
     auto& canvas = sign.AddComponent<engine::Canvas>();
-    canvas.renderMode = engine::RenderMode::WorldSpace;
+    canvas.SetMode(engine::RenderMode::WorldSpace);
     canvas.sortingOrder = widgets::WorldLabelSortingOrder;
     sign.AddComponent<engine::RectTransform>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
                                                    {520.0f, 130.0f});

@@ -44,7 +44,7 @@ engine::Canvas& BuildPanels(engine::Scene& scene, engine::Transform& wall, const
     root.transform().SetLocalScale(engine::Vector3(PanelUnitsPerCanvasUnit));
     root.transform().SetLocalRotation(engine::QuaternionFromEuler({90.0f, 0.0f, 0.0f}));
     engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
-    canvas.renderMode = engine::RenderMode::WorldSpace;
+    canvas.SetMode(engine::RenderMode::WorldSpace);
     canvas.sortingOrder = widgets::WorldLabelSortingOrder;
     // Lying flat, the canvas's width runs along x and its height along z.
     const engine::Vector2 span(content.size.x / PanelUnitsPerCanvasUnit, content.size.z / PanelUnitsPerCanvasUnit);

@@ -47,7 +47,7 @@ protected:
 
         auto& canvasObject = scene.CreateGameObject("canvas");
         canvas = &canvasObject.AddComponent<engine::Canvas>();
-        canvas->referenceResolution = {static_cast<float>(Width), static_cast<float>(Height)};
+        canvas->SetReferenceResolution({static_cast<float>(Width), static_cast<float>(Height)});
         group = &canvasObject.AddComponent<engine::CanvasGroup>();
 
         auto& imageObject = scene.CreateGameObject("image", &canvasObject.transform());
@@ -240,7 +240,7 @@ TEST_F(GameWindowTest, WorldSpaceCanvasesAreDrawnWhereTheCameraSeesThem) {
     // A one-unit panel four units ahead: about 42 pixels tall at a 60 degree view 192 pixels high.
     auto& panelObject = scene.CreateGameObject("panel");
     auto& panel = panelObject.AddComponent<engine::Canvas>();
-    panel.renderMode = engine::RenderMode::WorldSpace;
+    panel.SetMode(engine::RenderMode::WorldSpace);
     panelObject.AddComponent<engine::RectTransform>().SetSizeDelta({100.0f, 100.0f});
     panelObject.transform().SetPosition({0.0f, 0.0f, 4.0f});
     panelObject.transform().SetLocalScale(engine::Vector3(0.01f));

@@ -61,7 +61,7 @@ TEST(Canvas, MatchBlendsBetweenWidthAndHeight) {
         float scale;
     } cases[] = {{0.0f, 2.0f}, {1.0f, 1.0f}, {0.5f, std::sqrt(2.0f)}, {-3.0f, 2.0f}, {7.0f, 1.0f}};
     for (const auto& c : cases) {
-        canvas.matchWidthOrHeight = c.match;
+        canvas.SetMatchWidthOrHeight(c.match);
         EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f) << "match " << c.match;
     }
 }
@@ -71,7 +71,7 @@ TEST(Canvas, NestedCanvasHidesItsPartAndSharesTheRootsScale) {
     auto& root = scene.CreateGameObject("hud").AddComponent<engine::Canvas>();
     auto& panelObject = scene.CreateGameObject("panel", &root.transform());
     auto& panel = panelObject.AddComponent<engine::Canvas>();
-    panel.referenceResolution = {10, 10}; // a nested canvas's own settings do not count
+    panel.SetReferenceResolution({10, 10}); // a nested canvas's own settings do not count
     scene.Start();
 
     EXPECT_TRUE(root.IsRootCanvas());
@@ -93,7 +93,7 @@ TEST(Canvas, DegenerateScreenOrReferenceFallsBackToScaleOne) {
     scene.screen = {0, 960};
     EXPECT_EQ(canvas.ScaleFactor(), 1.0f);
     scene.screen = {540, 960};
-    canvas.referenceResolution = {0, 1920};
+    canvas.SetReferenceResolution({0, 1920});
     EXPECT_EQ(canvas.ScaleFactor(), 1.0f);
     EXPECT_TRUE(std::isfinite(canvas.ScreenToCanvasPoint({10, 10}).x));
 }

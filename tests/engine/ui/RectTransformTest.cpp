@@ -141,7 +141,7 @@ TEST_F(RectTransform, ARectangleQueryFollowsEveryChangeItDependsOnAtOnce) {
          [](Nest& n) {
              n.panel->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
              EXPECT_EQ(n.fill->Size(), Vector2(1080, 1920));
-             n.canvas->referenceResolution = {540, 960};
+             n.canvas->SetReferenceResolution({540, 960});
          },
          {540, 960}},
     };
@@ -155,7 +155,7 @@ TEST_F(RectTransform, ARectangleQueryFollowsEveryChangeItDependsOnAtOnce) {
         c.change(nest);
         ExpectRectNear(nest.fill->LocalRect(), {-c.expected.x * 0.5f, -c.expected.y * 0.5f, c.expected.x, c.expected.y});
         scene.screen = {540, 960};
-        canvas.referenceResolution = {1080, 1920};
+        canvas.SetReferenceResolution({1080, 1920});
     }
 }
 

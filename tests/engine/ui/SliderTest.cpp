@@ -12,9 +12,8 @@ namespace {
 using engine::Vector2;
 
 // A slider 800 canvas units wide (400 pixels: screen x 70 to 470) at the canvas centre, with a fill.
-class Slider : public testing::Test, protected uitest::UiTestScene {
-protected:
-    Slider() {
+struct SliderScene : uitest::UiTestScene {
+    SliderScene() {
         engine::RectTransform& area = MakeWidget(canvas, "progress", {0, 0}, {800, 60});
         area.gameObject().AddComponent<engine::Image>();
         slider = &area.gameObject().AddComponent<engine::Slider>();
@@ -30,6 +29,8 @@ protected:
     engine::RectTransform* fill = nullptr;
     std::vector<float> changes;
 };
+
+class Slider : public testing::Test, protected SliderScene {};
 
 TEST_F(Slider, ValueIsClampedToItsRangeAndDrivesTheFill) {
     slider->minValue = 0.0f;
@@ -63,6 +64,53 @@ TEST_F(Slider, PressingAndDraggingSetsTheValueWhenInteractable) {
     Press({70, 480});
     Release({70, 480});
     EXPECT_EQ(slider->Value(), 1.0f);
+}
+
+// A layout pass leaves the parts alone while nothing they follow changed; after each of these the next frame
+// must bring the fill back to the value.
+TEST_F(Slider, EveryLayoutPassBringsTheFillToTheValueWhateverMovedIt) {
+    const struct {
+        const char* name;
+        void (*change)(SliderScene&);
+        float fraction;
+    } cases[] = {
+        {"its anchors written elsewhere", [](SliderScene& t) { t.fill->SetAnchorMax({0.9f, 1.0f}); }, 0.5f},
+        {"the range widened", [](SliderScene& t) { t.slider->maxValue = 4.0f; }, 0.125f},
+        {"another fill",
+         [](SliderScene& t) { t.slider->fillRect = &t.MakeWidget(t.slider->gameObject(), "spare", {0, 0}, {0, 0}); },
+         0.5f},
+        {"a fill made anew in the place of one removed",
+         [](SliderScene& t) {
+             t.scene.Destroy(t.fill->gameObject());
+             t.scene.Tick(Dt);
+             t.slider->fillRect = &t.MakeWidget(t.slider->gameObject(), "new fill", {0, 0}, {0, 0});
+         },
+         0.5f},
+        {"a fill on a sleeping object, whose anchors are then written",
+         [](SliderScene& t) {
+             engine::GameObject& drawer = t.scene.CreateGameObject("drawer", &t.slider->transform());
+             drawer.SetActive(false);
+             engine::RectTransform& asleep = t.MakeWidget(drawer, "asleep", {0, 0}, {0, 0});
+             t.slider->fillRect = &asleep;
+             t.scene.Tick(Dt);
+             asleep.SetAnchorMax({0.9f, 1.0f});
+         },
+         0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SliderScene t;
+        t.slider->SetValue(0.5f);
+        t.scene.Tick(Dt);
+        t.scene.Tick(Dt);
+
+        c.change(t);
+        t.scene.Tick(Dt);
+        engine::RectTransform* shown = t.slider->fillRect.Get();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->AnchorMin().x, 0.0f);
+        EXPECT_EQ(shown->AnchorMax().x, c.fraction);
+    }
 }
 
 } // namespace

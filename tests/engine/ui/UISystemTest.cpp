@@ -311,15 +311,15 @@ TEST_F(UISystem, AWorldSpaceCanvasLaysItsWidgetsOutAnewWhenItsSizeChangesWhileIt
     auto& area = sign.AddComponent<engine::RectTransform>();
     area.SetSizeDelta({200, 100});
     auto& canvas = sign.AddComponent<engine::Canvas>();
-    canvas.renderMode = engine::RenderMode::WorldSpace;
+    canvas.SetMode(engine::RenderMode::WorldSpace);
     engine::RectTransform& corner = MakeWidget(canvas, "corner", {0, 0}, {10, 10});
     corner.SetAnchorMin({1, 1});
     corner.SetAnchorMax({1, 1});
     // Without a RectTransform a world-space canvas is as large as its reference resolution.
     engine::GameObject& board = scene.CreateGameObject("board");
     auto& boardCanvas = board.AddComponent<engine::Canvas>();
-    boardCanvas.renderMode = engine::RenderMode::WorldSpace;
-    boardCanvas.referenceResolution = {40, 20};
+    boardCanvas.SetMode(engine::RenderMode::WorldSpace);
+    boardCanvas.SetReferenceResolution({40, 20});
     engine::RectTransform& pin = MakeWidget(boardCanvas, "pin", {0, 0}, {1, 1});
     pin.SetAnchorMin({0, 0});
     pin.SetAnchorMax({0, 0});
@@ -333,7 +333,7 @@ TEST_F(UISystem, AWorldSpaceCanvasLaysItsWidgetsOutAnewWhenItsSizeChangesWhileIt
         board.transform().SetPosition({0, 2.0f * frame, 0});
         if (frame == 2) {
             area.SetSizeDelta({300, 100});
-            boardCanvas.referenceResolution = {60, 20};
+            boardCanvas.SetReferenceResolution({60, 20});
         }
         scene.Tick(Dt);
         const float half = frame >= 2 ? 150.0f : 100.0f;
@@ -344,3 +344,82 @@ TEST_F(UISystem, AWorldSpaceCanvasLaysItsWidgetsOutAnewWhenItsSizeChangesWhileIt
 }
 
 } // namespace
+
+// A layout pass looks at the root canvases in full only after the screen, a setting or the canvases changed;
+// each of these must still place the canvas, and the widgets in it, anew by the next frame with no query.
+TEST_F(UISystem, ARootCanvasIsPlacedAnewByTheNextFrameAfterAnythingItFollowsChanged) {
+    const struct {
+        const char* name;
+        void (*change)(engine::Scene&, engine::Canvas&);
+        Vector2 centre;    // where the canvas's Transform must be, pixels
+        float scale;       // its scale
+        Vector2 corner;    // the screen pixel of the widget pinned to the canvas's upper-right corner
+    } cases[] = {
+        {"nothing", [](engine::Scene&, engine::Canvas&) {}, {270, 480}, 0.5f, {540, 960}},
+        {"its Transform moved", [](engine::Scene&, engine::Canvas& c) { c.transform().SetPosition({9, 9, 0}); },
+         {270, 480}, 0.5f, {540, 960}},
+        {"its Transform turned",
+         [](engine::Scene&, engine::Canvas& c) { c.transform().SetEulerAngles({0, 0, 30}); },
+         {270, 480}, 0.5f, {540, 960}},
+        {"its Transform scaled", [](engine::Scene&, engine::Canvas& c) { c.transform().SetLocalScale({2, 2, 2}); },
+         {270, 480}, 0.5f, {540, 960}},
+        {"the screen grew",
+         [](engine::Scene& s, engine::Canvas&) {
+             s.screen.width = 1080;
+             s.screen.height = 1920;
+         },
+         {540, 960}, 1.0f, {1080, 1920}},
+        {"the reference resolution halved",
+         [](engine::Scene&, engine::Canvas& c) { c.SetReferenceResolution({540, 960}); }, {270, 480}, 1.0f,
+         {540, 960}},
+        {"matched to the height of a wider reference",
+         [](engine::Scene&, engine::Canvas& c) {
+             c.SetReferenceResolution({2160, 960});
+             c.SetMatchWidthOrHeight(1.0f);
+         },
+         {270, 480}, 1.0f, {540, 960}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Scene own;
+        own.screen.width = 540;
+        own.screen.height = 960;
+        own.Start();
+        engine::GameObject& root = own.CreateGameObject("screen");
+        root.AddComponent<engine::RectTransform>();
+        auto& canvas = root.AddComponent<engine::Canvas>();
+        engine::GameObject& pinObject = own.CreateGameObject("pin", &root.transform());
+        auto& pin = pinObject.AddComponent<engine::RectTransform>().Set({1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {2, 2});
+        own.Tick(Dt);
+        own.Tick(Dt);
+
+        c.change(own, canvas);
+        own.Tick(Dt);
+        EXPECT_EQ(Vector2(canvas.transform().Position()), c.centre);
+        EXPECT_EQ(canvas.transform().Rotation(), engine::Quaternion(1, 0, 0, 0));
+        EXPECT_EQ(canvas.transform().LossyScale(), engine::Vector3(c.scale));
+        EXPECT_EQ(Vector2(pin.transform().Position()), c.corner) << "read from the Transform, laid out by the frame";
+    }
+}
+
+TEST_F(UISystem, ACanvasMadeOrTurnedToTheScreenAfterTheFirstFramesIsPlacedByTheNextOne) {
+    scene.screen.width = 540;
+    scene.screen.height = 960;
+    auto& hud = MakeCanvas("hud");
+    engine::GameObject& sign = scene.CreateGameObject("sign");
+    sign.AddComponent<engine::RectTransform>();
+    auto& board = sign.AddComponent<engine::Canvas>();
+    board.SetMode(engine::RenderMode::WorldSpace);
+    sign.transform().SetPosition({5, 5, 5});
+    scene.Tick(Dt);
+    scene.Tick(Dt);
+    EXPECT_EQ(sign.transform().Position(), engine::Vector3(5, 5, 5)) << "a world-space canvas stays where it is put";
+
+    auto& later = MakeCanvas("later");
+    board.SetMode(engine::RenderMode::ScreenSpaceOverlay);
+    scene.Tick(Dt);
+    for (const engine::Canvas* canvas : {&hud, &later, &board}) {
+        EXPECT_EQ(canvas->transform().Position(), engine::Vector3(270, 480, 0));
+        EXPECT_EQ(canvas->transform().LossyScale(), engine::Vector3(0.5f));
+    }
+}
