@@ -22,31 +22,52 @@ void BaseShopItemModel::OnDestroy() {
     if (_purchaseButton != nullptr) _purchaseButton->onClick.Remove(this, &BaseShopItemModel::OnPurchaseButtonClick);
 }
 
+bool BaseShopItemModel::MadeFor(const TextsAsked& asked) const {
+    return _made.made && _made.asked == asked && _made.description == _description;
+}
+
+uint64_t BaseShopItemModel::WriteMadeTexts() {
+    if (_descriptionText != nullptr) _descriptionText->text = _made.descriptionText;
+    if (_levelText != nullptr) _levelText->text = _made.levelText;
+    if (_costText != nullptr) _costText->text = _made.costText;
+    return _made.cost;
+}
+
 uint64_t BaseShopItemModel::WritePlainTexts(int32_t level) {
-    const CostValue now = UpgradesCalculator::GetCostValueByType(_currentModifierType, level, 0);
-    const CostValue next = UpgradesCalculator::GetCostValueByType(_currentModifierType, level + 1, 0);
-    if (_descriptionText != nullptr) {
-        _descriptionText->text = TextFormat::Fill(
+    const TextsAsked asked{false, _currentModifierType, level, 0, 0, false};
+    if (!MadeFor(asked)) {
+        const CostValue now = UpgradesCalculator::GetCostValueByType(_currentModifierType, level, 0);
+        const CostValue next = UpgradesCalculator::GetCostValueByType(_currentModifierType, level + 1, 0);
+        _made.descriptionText = TextFormat::Fill(
             "{0} from {1} to {2}", {_description, TextFormat::General(now.value), TextFormat::General(next.value)});
+        _made.levelText = "Level " + std::to_string(level);
+        _made.costText = CurrencyConverter::CurrencyConvert(now.cost);
+        _made.cost = now.cost;
+        _made.asked = asked;
+        _made.description = _description;
+        _made.made = true;
     }
-    if (_levelText != nullptr) _levelText->text = "Level " + std::to_string(level);
-    if (_costText != nullptr) _costText->text = CurrencyConverter::CurrencyConvert(now.cost);
-    return now.cost;
+    return WriteMadeTexts();
 }
 
 uint64_t BaseShopItemModel::WriteCappedTexts(int32_t level, int32_t cap, int32_t boatLevel, bool priceAtCap) {
-    const CostValue now = UpgradesCalculator::GetCostValueByType(_currentModifierType, level, boatLevel);
-    const float next = UpgradesCalculator::GetCostValueByType(_currentModifierType, level + 1, boatLevel).value;
-    const bool atCap = cap < level;
-    if (_descriptionText != nullptr) {
-        _descriptionText->text = atCap ? std::string("Max level")
-                                       : TextFormat::Fill("{0} {1} ({2})", {_description, TextFormat::General(now.value),
-                                                                            TextFormat::General(next)});
+    const TextsAsked asked{true, _currentModifierType, level, cap, boatLevel, priceAtCap};
+    if (!MadeFor(asked)) {
+        const CostValue now = UpgradesCalculator::GetCostValueByType(_currentModifierType, level, boatLevel);
+        const float next = UpgradesCalculator::GetCostValueByType(_currentModifierType, level + 1, boatLevel).value;
+        const bool atCap = cap < level;
+        _made.descriptionText =
+            atCap ? std::string("Max level")
+                  : TextFormat::Fill("{0} {1} ({2})",
+                                     {_description, TextFormat::General(now.value), TextFormat::General(next)});
+        _made.levelText = "Lvl " + std::to_string(level - 1) + "/" + std::to_string(cap);
+        _made.costText = atCap && !priceAtCap ? std::string("max") : CurrencyConverter::CurrencyConvert(now.cost);
+        _made.cost = now.cost;
+        _made.asked = asked;
+        _made.description = _description;
+        _made.made = true;
     }
-    if (_levelText != nullptr) _levelText->text = "Lvl " + std::to_string(level - 1) + "/" + std::to_string(cap);
-    if (_costText != nullptr)
-        _costText->text = atCap && !priceAtCap ? std::string("max") : CurrencyConverter::CurrencyConvert(now.cost);
-    return now.cost;
+    return WriteMadeTexts();
 }
 
 void BaseShopItemModel::UpdateInfo(const PlayerStatsData& data) {

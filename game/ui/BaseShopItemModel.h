@@ -98,9 +98,36 @@ protected:
     bool _capReached = false;
 
 private:
+    /// What a text writer was asked for: a refresh for the same asks the same again.
+    struct TextsAsked {
+        bool capped = false;
+        ModifiersEnum type = ModifiersEnum::Catching_Speed;
+        int32_t level = 0;
+        int32_t cap = 0;
+        int32_t boatLevel = 0;
+        bool priceAtCap = false;
+        bool operator==(const TextsAsked&) const = default;
+    };
+    /// The texts last made and what for, so that a refresh that asks the same (every purchase and catch
+    /// redraws the shops) writes them without formatting a number again.
+    struct MadeTexts {
+        bool made = false;
+        TextsAsked asked;
+        std::string description; // _description then
+        uint64_t cost = 0;
+        std::string descriptionText;
+        std::string levelText;
+        std::string costText;
+    };
+    /// True when `_made` holds the texts for `asked` with the description as it is.
+    bool MadeFor(const TextsAsked& asked) const;
+    /// Writes the texts from `_made` and returns its cost.
+    uint64_t WriteMadeTexts();
+
     engine::Text* _estimateText = nullptr;
     const IncomeRateTracker* _income = nullptr;
     bool _isBlocked = false;
+    MadeTexts _made;
 };
 
 } // namespace game

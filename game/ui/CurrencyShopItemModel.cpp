@@ -78,15 +78,23 @@ void CurrencyShopItemModel::SetupBonusDescriptionText(OpenTypeEnum type, const P
         if (_mainButton != nullptr) _mainButton->interactable = false;
         return;
     }
-    if (_levelText != nullptr) _levelText->text = TextFormat::Fill("Level {0}/10", {std::to_string(level - 1)});
-    const CostValue now = BonusFormula(type, level);
-    PriceCount = now.cost;
-    if (_descritionText != nullptr) {
-        _descritionText->text =
+    BonusTexts& texts = _bonusTexts;
+    if (!texts.made || texts.type != type || texts.level != level) {
+        const CostValue now = BonusFormula(type, level);
+        texts.price = now.cost;
+        texts.levelText = TextFormat::Fill("Level {0}/10", {std::to_string(level - 1)});
+        texts.descriptionText =
             _description + TextFormat::Fill(" {0}% ({1}%)", {TextFormat::General(now.value),
                                                              TextFormat::General(BonusFormula(type, level + 1).value)});
+        texts.priceText = PricePrefix() + std::to_string(texts.price);
+        texts.type = type;
+        texts.level = level;
+        texts.made = true;
     }
-    if (_priceText != nullptr) _priceText->text = PricePrefix() + std::to_string(PriceCount);
+    PriceCount = texts.price;
+    if (_levelText != nullptr) _levelText->text = texts.levelText;
+    if (_descritionText != nullptr) _descritionText->text = texts.descriptionText;
+    if (_priceText != nullptr) _priceText->text = texts.priceText;
 }
 
 } // namespace game

@@ -44,12 +44,16 @@ public:
         _blockedColor = blocked;
     }
     /// A bonus's display name.
-    void SetDescription(std::string description) { _description = std::move(description); }
+    void SetDescription(std::string description) {
+        _description = std::move(description);
+        _bonusTexts.made = false;
+    }
     /// What the item costs and gives, and the bonus it raises (bonus offers only); before set-up.
     void SetOffer(OpenTypeEnum priceType, OpenTypeEnum rewardType, ModifiersEnum bonusType = ModifiersEnum::Empty) {
         _priceType = priceType;
         _rewardType = rewardType;
         _bonusType = bonusType;
+        _bonusTexts.made = false;
     }
 
     OpenTypeEnum PriceType() const { return _priceType; }
@@ -88,6 +92,17 @@ private:
     OpenTypeEnum _rewardType = OpenTypeEnum::None;
     ModifiersEnum _bonusType = ModifiersEnum::Empty;
     int32_t _currentLevel = 0;
+    /// A bonus's texts and price for one bonus and level, made again only when either is another: the currency
+    /// announcement that redraws them comes with every catch.
+    struct BonusTexts {
+        bool made = false;
+        OpenTypeEnum type = OpenTypeEnum::None;
+        int32_t level = 0;
+        uint64_t price = 0;
+        std::string levelText;
+        std::string descriptionText;
+        std::string priceText;
+    } _bonusTexts;
 };
 
 } // namespace game

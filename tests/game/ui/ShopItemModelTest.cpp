@@ -84,6 +84,36 @@ TEST(ShopItemModel, APlainItemAsksItsSoftPriceAndBlocksOnlyBelowIt) {
     }
 }
 
+// A refresh that asks what the last one asked writes the texts it made then; after each of these changes the
+// item must read as one made afresh with the change.
+TEST(ShopItemModel, ARefreshAfterAChangeReadsAsAFreshItem) {
+    const struct {
+        const char* name;
+        void (*change)(game::BaseShopItemModel&);
+    } cases[] = {
+        {"renamed", [](game::BaseShopItemModel& item) { item.SetDescription("Pace"); }},
+        {"selling another upgrade", [](game::BaseShopItemModel& item) { item.SetModelType(ModifiersEnum::Capacity); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gametest::ShopFixture f;
+        gametest::ItemWidgets widgets;
+        gametest::ItemWidgets freshWidgets;
+        game::BaseShopItemModel& item = f.MakeItem<game::BaseShopItemModel>(ModifiersEnum::Speed, widgets);
+        game::BaseShopItemModel& fresh = f.MakeItem<game::BaseShopItemModel>(ModifiersEnum::Speed, freshWidgets);
+        f.scene.Start();
+        item.UpdateInfo(f.Data());
+        c.change(item);
+        c.change(fresh);
+        item.UpdateInfo(f.Data());
+        fresh.UpdateInfo(f.Data());
+        EXPECT_EQ(widgets.description->text, freshWidgets.description->text);
+        EXPECT_EQ(widgets.level->text, freshWidgets.level->text);
+        EXPECT_EQ(widgets.cost->text, freshWidgets.cost->text);
+        EXPECT_NE(widgets.description->text, "Speed from 15.5 to 16");
+    }
+}
+
 TEST(ShopItemModel, ALevelWithoutExtraPricesHidesTheExtraAreaAndAsksOnlySoft) {
     MainShopRig rig(3, ModifiersEnum::Capacity);
     rig.Give(CurrencyEnum::Soft, 25);
