@@ -28,16 +28,33 @@ bool BoxCollider::SameAsMade(const MadeFrom& now) const {
                            SameBits(now.rotation.w, _madeFrom.rotation.w);
 }
 
-WorldShape BoxCollider::ComputeWorldShape() const {
+void BoxCollider::KeepMade() const {
     const Transform& t = transform();
-    if (Center() != Vector3(0.0f)) return WorldShape::Box(WorldCenter(), t.Rotation(), glm::abs(size * t.LossyScale()) * 0.5f);
     const MadeFrom now{t.Position(), t.Rotation(), t.LossyScale(), size};
-    if (!SameAsMade(now)) {
-        _made = WorldShape::Box(now.position, now.rotation, glm::abs(now.size * now.scale) * 0.5f);
-        _madeFrom = now;
-        _hasMade = true;
+    if (SameAsMade(now)) return;
+    _made = WorldShape::Box(now.position, now.rotation, glm::abs(now.size * now.scale) * 0.5f);
+    _madeFinite = _made.IsFinite();
+    _madeBounds = _made.ComputeBounds();
+    _madeFrom = now;
+    _hasMade = true;
+}
+
+WorldShape BoxCollider::ComputeWorldShape() const {
+    if (Center() != Vector3(0.0f)) {
+        const Transform& t = transform();
+        return WorldShape::Box(WorldCenter(), t.Rotation(), glm::abs(size * t.LossyScale()) * 0.5f);
     }
+    KeepMade();
     return _made;
+}
+
+bool BoxCollider::ComputeWorldShapeAndBounds(WorldShape& shape, Bounds& bounds) const {
+    if (Center() != Vector3(0.0f)) return Collider::ComputeWorldShapeAndBounds(shape, bounds);
+    KeepMade();
+    shape = _made;
+    if (!_madeFinite) return false;
+    bounds = _madeBounds;
+    return true;
 }
 
 } // namespace engine

@@ -18,6 +18,13 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+bool Collider::ComputeWorldShapeAndBounds(WorldShape& shape, Bounds& bounds) const {
+    shape = ComputeWorldShape();
+    if (!shape.IsFinite()) return false;
+    bounds = shape.ComputeBounds();
+    return true;
+}
+
 void Collider::SetTrigger(bool trigger) {
     if (trigger == _trigger) return;
     _trigger = trigger;

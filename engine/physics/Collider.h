@@ -38,6 +38,10 @@ public:
     bool IsSphere() const { return _sphere; }
     /// The axis-aligned box around the shape in world units, from the transform as it is now.
     Bounds WorldBounds() const { return ComputeWorldShape().ComputeBounds(); }
+    /// Sets `shape` to ComputeWorldShape() and `bounds` to the box around it, and returns true; returns false,
+    /// leaving `bounds` as it was, when a number of the shape is not finite. The physics step asks this of every
+    /// collider that is not a centred sphere, every step: a shape that keeps what it worked out gives it again.
+    virtual bool ComputeWorldShapeAndBounds(WorldShape& shape, Bounds& bounds) const;
     /// Id given when the collider is first set up, increasing in set-up order within its scene; 0 before.
     /// Trigger callbacks of one step are delivered in the order of these ids.
     uint32_t ColliderId() const { return _colliderId; }

@@ -283,9 +283,12 @@ void PhysicsWorld::MoveBodies(float dt) {
             if (Participates(*body)) _bodyColliders.push_back({body->_slot, collider});
             continue;
         }
-        const WorldShape shape = collider->ComputeWorldShape();
-        if (!shape.IsFinite()) continue;
-        _statics.push_back({shape, shape.ComputeBounds(), collider->gameObject().layer});
+        StaticCollider& wall = _statics.emplace_back();
+        if (!collider->ComputeWorldShapeAndBounds(wall.shape, wall.bounds)) {
+            _statics.pop_back();
+            continue;
+        }
+        wall.layer = collider->gameObject().layer;
     }
 
     // The phase over the solid colliders depends only on their boxes, in order, and the cell setting: walls
@@ -354,11 +357,12 @@ void PhysicsWorld::ResolveBody(Rigidbody& body, const BodyCollider* first, const
         bool pushed = false;
         for (const BodyCollider* it = first; it != last; ++it) {
             Collider& collider = *it->collider;
-            WorldShape shape = collider.ComputeWorldShape();
-            if (!shape.IsFinite()) continue;
+            WorldShape shape;
+            Bounds bounds;
+            if (!collider.ComputeWorldShapeAndBounds(shape, bounds)) continue;
             const int32_t layer = collider.gameObject().layer;
             _hits.clear();
-            _staticPhase.Query(shape.ComputeBounds(), _hits);
+            _staticPhase.Query(bounds, _hits);
             std::sort(_hits.begin(), _hits.end());
             for (const uint32_t hit : _hits) {
                 const StaticCollider& wall = _statics[hit];
@@ -490,11 +494,12 @@ void PhysicsWorld::FindTriggerOverlaps() {
 }
 
 bool PhysicsWorld::AddLiveShape(Collider& collider, Bounds& bounds) {
-    const WorldShape shape = collider.ComputeWorldShape();
-    if (!shape.IsFinite()) return false;
-    _slotShapes[collider._slot] = static_cast<uint32_t>(_liveShapes.size());
-    _liveShapes.push_back(shape);
-    bounds = shape.ComputeBounds();
+    WorldShape& shape = _liveShapes.emplace_back();
+    if (!collider.ComputeWorldShapeAndBounds(shape, bounds)) {
+        _liveShapes.pop_back();
+        return false;
+    }
+    _slotShapes[collider._slot] = static_cast<uint32_t>(_liveShapes.size() - 1);
     return true;
 }
 
