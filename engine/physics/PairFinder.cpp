@@ -106,6 +106,24 @@ void TestAgainstSides(const SideRuns& few, uint32_t fewCount, const SideRuns& ma
     }
 }
 
+// Every box of `few` against each of the first `manyCount` boxes of `many`; the pairs that touch are appended as (many id, few id), few box by few box, each in
+// the order of the many. For two small classes, where a stride's box would save too little to be worth making. The
+// processor's own version where it has wide vectors (below) makes the same comparisons, so gives the same answers.
+#ifdef DEEPHAUL_WIDE_SIDES
+__attribute__((target("default")))
+#endif
+void TestAgainstLanes(const SideRuns& few, uint32_t fewCount, const SideRuns& many, uint32_t manyCount,
+                      std::vector<BroadPhase::Pair>& out) {
+    for (uint32_t f = 0; f < fewCount; ++f) {
+        for (uint32_t at = 0; at < manyCount; ++at) {
+            if ((many.side[0][at] <= few.side[3][f]) & (few.side[0][f] <= many.side[3][at]) &
+                (many.side[1][at] <= few.side[4][f]) & (few.side[1][f] <= many.side[4][at]) &
+                (many.side[2][at] <= few.side[5][f]) & (few.side[2][f] <= many.side[5][at]))
+                out.push_back({many.ids[at], few.ids[f]});
+        }
+    }
+}
+
 #ifdef DEEPHAUL_WIDE_SIDES
 // The lanes of eight boxes from `first` on, whose sides stand in `sides`, that touch the box whose sides stand
 // broadcast in `box` (min x, y, z, max x, y, z), as a mask.
@@ -167,6 +185,23 @@ __attribute__((target("avx2"))) void TestAgainstSides(const SideRuns& few, uint3
                         out.push_back({many.ids[at + static_cast<size_t>(__builtin_ctz(touching))], few.ids[f]});
                 }
             }
+        }
+    }
+}
+
+// The same with 8-wide vectors, eight of the many against one few box at a time. The lanes of the last eight past
+// the count read what the room holds there (numbers of no box), and their answers are left out.
+__attribute__((target("avx2"))) void TestAgainstLanes(const SideRuns& few, uint32_t fewCount, const SideRuns& many,
+                                                      uint32_t manyCount, std::vector<BroadPhase::Pair>& out) {
+    for (uint32_t f = 0; f < fewCount; ++f) {
+        const __m256 box[6] = {_mm256_set1_ps(few.side[0][f]), _mm256_set1_ps(few.side[1][f]),
+                               _mm256_set1_ps(few.side[2][f]), _mm256_set1_ps(few.side[3][f]),
+                               _mm256_set1_ps(few.side[4][f]), _mm256_set1_ps(few.side[5][f])};
+        for (uint32_t at = 0; at < manyCount; at += Lanes) {
+            const uint32_t inUse = manyCount - at >= Lanes ? 0xffu : (1u << (manyCount - at)) - 1u;
+            for (uint32_t touching = TouchingLanes(many.side, at, box) & inUse; touching != 0;
+                 touching &= touching - 1)
+                out.push_back({many.ids[at + static_cast<size_t>(__builtin_ctz(touching))], few.ids[f]});
         }
     }
 }
@@ -461,14 +496,12 @@ void PairFinder::CrossPairs(ClassBoxes& classA, ClassBoxes& classB, std::vector<
     const uint32_t countA = classA.count;
     const uint32_t countB = classB.count;
     if (std::max(countA, countB) < SmallClass) {
-        // Both small: testing every two costs less than laying either out.
-        const Box* a = Whole(classA);
-        const Box* b = Whole(classB);
-        for (uint32_t i = 0; i < countA; ++i) {
-            for (uint32_t j = 0; j < countB; ++j) {
-                if (a[i].bounds.Intersects(b[j].bounds)) out.push_back({a[i].id, b[j].id});
-            }
-        }
+        // Both small: testing every two costs less than laying either out, each box of the smaller side against the
+        // sides of the larger a block of lanes at a time.
+        ClassBoxes& few = countA < countB ? classA : classB;
+        ClassBoxes& many = countA < countB ? classB : classA;
+        TestAgainstLanes(RunsOf(few.sides, few.roomSize, few.ids), few.count,
+                         RunsOf(many.sides, many.roomSize, many.ids), many.count, out);
         return;
     }
     if (static_cast<uint64_t>(countA) * countB <= GridCostPerBox * (countA + countB)) {
