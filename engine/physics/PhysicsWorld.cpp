@@ -416,13 +416,11 @@ void PhysicsWorld::FindTriggerOverlaps() {
     const SlotState* const states = _slotStates.data();
     SlotSphere* const slotSpheres = _slotSpheres.data();
     PairFinder::SphereCursor cursor;
-    for (size_t slot = 0; slot < count; ++slot) {
-        // Asked for ahead: in a big world the objects lie far apart in memory.
-        if (slot + PrefetchAhead < count) Prefetch(objects[slot + PrefetchAhead]);
+    const auto takeIn = [&](size_t slot) __attribute__((always_inline)) {
         const SlotState state = states[slot];
-        if ((state.flags & SlotLive) == 0) continue;
+        if ((state.flags & SlotLive) == 0) return;
         const GameObject& object = *objects[slot];
-        if (object.IsDestroyed()) continue;
+        if (object.IsDestroyed()) return;
         const uint32_t boxClass = ClassOf(object.layer, (state.flags & SlotTrigger) != 0);
         if ((state.flags & SlotCentredSphere) != 0) {
             // A sphere centred on its object (most colliders), from the transform and what is kept of it here,
@@ -434,10 +432,19 @@ void PhysicsWorld::FindTriggerOverlaps() {
         } else {
             _pairFinder.Settle(cursor);
             Bounds bounds;
-            if (!AddLiveShape(*colliders[slot], bounds)) continue;
+            if (!AddLiveShape(*colliders[slot], bounds)) return;
             _pairFinder.Add(static_cast<uint32_t>(slot), bounds, boxClass);
         }
+    };
+    // Each object asked for ahead, but for the last few: in a big world the objects lie far apart in memory.
+    const size_t prefetched = count > PrefetchAhead ? count - PrefetchAhead : 0;
+    size_t slot = 0;
+    for (; slot < prefetched; ++slot) {
+        Prefetch(objects[slot + PrefetchAhead]);
+        takeIn(slot);
     }
+    for (; slot < count; ++slot)
+        takeIn(slot);
     _pairFinder.Settle(cursor);
 
     // Classes meet only where one holds triggers, so a step without triggers finds no pairs.
