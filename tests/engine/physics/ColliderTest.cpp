@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -134,6 +136,39 @@ TEST(Collider, WorldSizeFollowsTheLossyScale) {
         if (c.radius > 0.0f) {
             EXPECT_NEAR(collider.ComputeWorldShape().radius, c.radius, 1e-4f);
         }
+    }
+}
+
+TEST(Collider, AKeptWallShapeFollowsEveryChangeOfItsTransformAndSize) {
+    // A box centred on its object keeps its shape, bounds and finiteness between asks: after each change the
+    // answer must be that of a shape made afresh.
+    Scene scene;
+    GameObject& parent = scene.CreateGameObject("parent");
+    GameObject& wall = scene.CreateGameObject("wall", &parent.transform());
+    auto& box = wall.AddComponent<engine::BoxCollider>();
+    box.size = {4, 1, 2};
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"as made", [] {}},
+        {"parent moved", [&] { parent.transform().SetPosition({3, -2, 7}); }},
+        {"turned", [&] { wall.transform().SetLocalEulerAngles({0, 30, 10}); }},
+        {"parent scaled", [&] { parent.transform().SetLocalScale({2, 1, -3}); }},
+        {"resized", [&] { box.size = {1, 5, 1}; }},
+        {"moved beyond numbers", [&] { wall.transform().SetLocalPosition({std::nanf(""), 0, 0}); }},
+        {"moved back", [&] { wall.transform().SetLocalPosition({1, 0, 0}); }},
+    };
+    engine::WorldShape shape;
+    Bounds bounds;
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        const engine::Transform& t = wall.transform();
+        const engine::WorldShape fresh =
+            engine::WorldShape::Box(t.Position(), t.Rotation(), glm::abs(box.size * t.LossyScale()) * 0.5f);
+        ASSERT_EQ(box.ComputeWorldShapeAndBounds(shape, bounds), fresh.IsFinite());
+        if (!fresh.IsFinite()) continue;
+        const Bounds expected = fresh.ComputeBounds();
+        EXPECT_TRUE(bounds.min == expected.min && bounds.max == expected.max);
+        EXPECT_TRUE(shape.center == fresh.center && shape.halfExtents == fresh.halfExtents);
     }
 }
 

@@ -228,3 +228,24 @@ TEST(PairFinder, BoxesTouchingACrowdOnlyOnItsOuterFacesArePaired) {
 }
 
 } // namespace
+
+TEST(PairFinder, BoxesAClassHeldTheStepBeforeAreNotPaired) {
+    // Two small classes; the first holds eleven boxes on top of the second's box, then three far away: what its
+    // room still holds of the eleven must touch nothing. Then the first class is once the larger, once the smaller.
+    for (const int second : {1, 5}) {
+        SCOPED_TRACE(second);
+        PairFinder::Meets meets{};
+        meets[0][1] = meets[1][0] = true;
+        const Bounds here{Vector3(0.0f), Vector3(1.0f)};
+        const Bounds far{Vector3(50.0f), Vector3(51.0f)};
+        std::vector<Item> near(11, Item{here, 0});
+        std::vector<Item> away(3, Item{far, 0});
+        for (int i = 0; i < second; ++i) {
+            near.push_back({here, 1});
+            away.push_back({here, 1});
+        }
+        PairFinder finder;
+        EXPECT_EQ(FoundPairs(finder, near, meets), BruteForcePairs(near, meets));
+        EXPECT_EQ(FoundPairs(finder, away, meets), PairSet{});
+    }
+}
