@@ -146,7 +146,9 @@ void AutoPlayer::LateUpdate() {
         FindWantedCurrencies();
         _prey.SetWanted(_wanted);
     }
-    const BaseFishModel* prey = BestCatchableFish(room);
+    // Homeward with cargo aboard nothing the choice could find changes the way: it is not made.
+    const bool homeward = load > 0 && (_returning || room <= 0);
+    const BaseFishModel* prey = homeward ? nullptr : BestCatchableFish(room);
 
     if (load == 0) _returning = false;
     if (load > 0 && (room <= 0 || prey == nullptr)) _returning = true;

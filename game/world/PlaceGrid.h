@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -13,9 +14,17 @@
 
 namespace game {
 
-/// Distance between two points seen from above (x and z), world units.
+/// The square of the distance between two points seen from above (x and z).
+inline float HorizontalDistanceSquared(engine::Vector3 a, engine::Vector3 b) {
+    const float x = a.x - b.x;
+    const float z = a.z - b.z;
+    return x * x + z * z;
+}
+
+/// Distance between two points seen from above (x and z), world units: the root of the square, so the two
+/// keep one order.
 inline float HorizontalDistance(engine::Vector3 a, engine::Vector3 b) {
-    return glm::length(engine::Vector2(a.x - b.x, a.z - b.z));
+    return std::sqrt(HorizontalDistanceSquared(a, b));
 }
 
 /// Transforms sorted into cells by their place seen from above, kept true as they move: each member's transform

@@ -7,6 +7,7 @@
 #include "game/world/ClosedWalls.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -102,9 +103,10 @@ const BaseFishModel* PreyChooser::Choose(const Reach& reach, ClosedWalls& walls)
     _lastChosen = NoFish;
     // The last choice is usually this one's too, and with its score as the bar most kinds are passed over.
     // Which fish wins does not depend on the order fish are looked at: the best score, then the first.
-    if (previous < _entries.size() && _kinds[_entries[previous].kind].bound != NeverChosen) {
+    if (previous < _entries.size()) {
+        const Kind& kind = _kinds[_entries[previous].kind];
         const engine::Vector3 there = _entries[previous].transform->Position();
-        if (!walls.SurelyHide(there)) Score(previous, there, reach, walls);
+        if (kind.bound != NeverChosen && !walls.SurelyHide(there)) Consider(kind, previous, there, reach, walls);
     }
     // Kind by kind: most of a big sea's fish are of kinds that could not beat the best so far, passed over unread.
     for (const Kind& kind : _kinds) {
@@ -122,14 +124,38 @@ void PreyChooser::ScoreEach(const Kind& kind, const Reach& reach, ClosedWalls& w
     // Held here, the list is not read again after each call.
     const Member* const members = kind.members.data();
     const size_t count = kind.members.size();
+    float bar = 0.0f;
+    bool barKnown = false;
     for (size_t i = 0; i < count; ++i) {
+        // The best so far only rises and the list runs in list order: once the kind's bound cannot beat it, no
+        // later fish of the kind can.
+        if (!Beats(kind.bound, members[i].index)) return;
         // Asked for ahead: a big sea's fish lie far apart in memory.
         if (i + FishAhead < count) PrefetchPlace(*members[i + FishAhead].transform);
-        if (!Beats(kind.bound, members[i].index)) continue;
         const engine::Vector3 there = members[i].transform->Position();
         // As most of a big sea lies behind closed walls, many fish are passed over here, unread beyond their place.
-        if (!walls.SurelyHide(there)) Score(members[i].index, there, reach, walls);
+        if (walls.SurelyHide(there)) continue;
+        // Of the rest most lie too far to beat the best so far: a compare of their squared distance passes them
+        // over. The bar is worked out when first needed, and again whenever the best so far rises.
+        if (!barKnown) {
+            bar = Beyond(kind, reach);
+            barKnown = true;
+        }
+        if (HorizontalDistanceSquared(reach.here, there) > bar) continue;
+        if (Consider(kind, members[i].index, there, reach, walls)) barKnown = false;
     }
+}
+
+float PreyChooser::Beyond(const Kind& kind, const Reach& reach) const {
+    constexpr float Everywhere = std::numeric_limits<float>::infinity();
+    if (!kind.falls || !(_bestScore > 0.0f)) return Everywhere;
+    // Where a fish's score meets the best so far, worked out roughly and pushed out a little, then checked with
+    // the very expression fish are scored by: as the score never rises with the distance, no fish farther out
+    // beats the best, whatever the rounding.
+    const double seconds = std::max(static_cast<double>(kind.worth) / _bestScore - kind.healthSeconds - 1.0, 0.0);
+    const double distance = seconds * reach.topSpeed * (1.0 + 1e-4) + 1e-2;
+    const auto squared = static_cast<float>(distance * distance);
+    return ScoreAt(kind, std::sqrt(squared), reach) < _bestScore ? squared : Everywhere;
 }
 
 void PreyChooser::ScoreNear(const Kind& kind, const Reach& reach, ClosedWalls& walls) {
@@ -141,22 +167,23 @@ void PreyChooser::ScoreNear(const Kind& kind, const Reach& reach, ClosedWalls& w
     };
     kind.places->Search(reach.here, mayHold, [&](uint32_t index, const engine::Transform& transform) {
         const engine::Vector3 there = transform.Position();
-        if (!walls.SurelyHide(there)) Score(index, there, reach, walls);
+        if (!walls.SurelyHide(there)) Consider(kind, index, there, reach, walls);
     });
 }
 
-void PreyChooser::Score(size_t index, engine::Vector3 there, const Reach& reach, const ClosedWalls& walls) {
-    const Entry& entry = _entries[index];
-    const Kind& kind = _kinds[entry.kind];
-    if (entry.fish->FishStatus() != FishStatus::Free) return;
+bool PreyChooser::Consider(const Kind& kind, size_t index, engine::Vector3 there, const Reach& reach,
+                           ClosedWalls& walls) {
     // A player heads for the fish worth most for the time it takes: the swim there at top speed and the
     // drain at the catching speed of the moment.
     const float score = ScoreAt(kind, HorizontalDistance(reach.here, there), reach);
-    // The wall test only for a fish that would be the best so far: the same choice, found cheaply.
-    if (!Beats(score, index) || walls.Hide(there)) return;
+    // The score first, from the place alone: most fish do not beat the best so far, and their status and the
+    // walls are never read. The wall tests last, the quick one before the whole one: the same choice, found cheaply.
+    if (!Beats(score, index) || _entries[index].fish->FishStatus() != FishStatus::Free) return false;
+    if (walls.Hide(there)) return false;
     _bestScore = score;
     _bestIndex = index;
     _lastChosen = index;
+    return true;
 }
 
 } // namespace game

@@ -92,9 +92,11 @@ private:
     static float ScoreAt(const Kind& kind, float distance, const Reach& reach) {
         return kind.worth / (distance / reach.topSpeed + kind.healthSeconds + 1.0f);
     }
-    /// Makes the fish at `index`, at `there`, the best so far if it is free and beats it, unhidden; its kind can be
-    /// chosen and no wall surely hides it.
-    void Score(size_t index, engine::Vector3 there, const Reach& reach, const ClosedWalls& walls);
+    /// Makes the fish of `kind` at `index`, at `there`, the best so far if it beats it, is free and no closed wall
+    /// hides it; its kind can be chosen. True when it did.
+    bool Consider(const Kind& kind, size_t index, engine::Vector3 there, const Reach& reach, ClosedWalls& walls);
+    /// A squared horizontal distance beyond which no fish of `kind` beats the best so far (infinity while any may).
+    float Beyond(const Kind& kind, const Reach& reach) const;
     /// Scores each fish of `kind` that may beat the best so far, the kind read fish by fish.
     void ScoreEach(const Kind& kind, const Reach& reach, ClosedWalls& walls);
     /// The same for a kind followed in a grid.
