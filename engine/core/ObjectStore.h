@@ -21,7 +21,9 @@ public:
     /// Every slot starts on a multiple of this.
     static constexpr size_t Alignment = 16;
     /// A cache line. A slot of more than half a line takes whole lines, so it starts on one: a pass that reads
-    /// the leading fields of many fetches one line each, not two, and no line holds two such slots.
+    /// the leading fields of many fetches one line each, not two, and no line holds two such slots. Only a slot
+    /// of more than one line and at most one and a half takes a line and a half: it starts on a half line and
+    /// so crosses one line boundary, as two whole lines would, in three quarters of their room.
     static constexpr size_t LineBytes = 64;
     /// Requests above this go to the heap.
     static constexpr size_t MaxSlotBytes = 4096;
@@ -46,6 +48,7 @@ public:
 
     /// The room a request of `bytes` takes (what an object's stored bytes count).
     static constexpr size_t SlotBytes(size_t bytes) {
+        if (bytes > LineBytes && bytes <= LineBytes + LineBytes / 2) return LineBytes + LineBytes / 2;
         if (bytes > LineBytes / 2) return (bytes + LineBytes - 1) / LineBytes * LineBytes;
         return bytes == 0 ? Alignment : (bytes + Alignment - 1) / Alignment * Alignment;
     }

@@ -54,27 +54,34 @@ TEST(ObjectStore, EachKindLiesInALaneOfItsOwnInTheOrderItWasMade) {
     }
 }
 
-TEST(ObjectStore, ASlotTakesWholeLinesOnceItIsMoreThanHalfALine) {
+TEST(ObjectStore, ASlotTakesWholeLinesOnceItIsMoreThanHalfALineButALineAndAHalfAtMost) {
     struct Case {
         size_t bytes;
         size_t slot;
     };
     for (const Case& c : {Case{0, 16}, Case{1, 16}, Case{16, 16}, Case{17, 32}, Case{32, 32}, Case{33, 64}, Case{64, 64},
-                          Case{65, 128}, Case{232, 256}, Case{ObjectStore::MaxSlotBytes, ObjectStore::MaxSlotBytes}})
+                          Case{65, 96}, Case{96, 96}, Case{97, 128}, Case{129, 192}, Case{232, 256},
+                          Case{ObjectStore::MaxSlotBytes, ObjectStore::MaxSlotBytes}})
         EXPECT_EQ(ObjectStore::SlotBytes(c.bytes), c.slot) << c.bytes << " bytes";
 }
 
-TEST(ObjectStore, EverySlotStartsOnTheAlignmentAndAWideOneOnALine) {
+TEST(ObjectStore, EverySlotStartsOnTheAlignmentAndCrossesNoMoreLinesThanItsSizeNeeds) {
     ObjectStore store;
     std::vector<std::pair<void*, size_t>> slots;
-    const std::vector<size_t> sizes{1, 15, 33, 64, 65, 200, ObjectStore::MaxSlotBytes};
-    // Twice over, each size in a lane of its own, so the second of each follows another in its lane.
-    for (int round = 0; round < 2; ++round) {
+    const std::vector<size_t> sizes{1, 15, 33, 64, 65, 88, 96, 97, 200, ObjectStore::MaxSlotBytes};
+    // Three times over, each size in a lane of its own, so slots follow others in their lane and a slot of a line
+    // and a half lies at each of its two offsets.
+    for (int round = 0; round < 3; ++round) {
         for (uint32_t lane = 0; lane < sizes.size(); ++lane) {
             const size_t bytes = sizes[lane];
             void* memory = store.Allocate(bytes, lane);
-            const size_t alignment = bytes > ObjectStore::LineBytes / 2 ? ObjectStore::LineBytes : ObjectStore::Alignment;
+            const bool wholeLines = ObjectStore::SlotBytes(bytes) % ObjectStore::LineBytes == 0;
+            const size_t alignment = bytes > ObjectStore::LineBytes / 2 && wholeLines ? ObjectStore::LineBytes
+                                                                                      : ObjectStore::Alignment;
             EXPECT_EQ(AddressOf(memory) % alignment, 0u) << bytes << " bytes";
+            const size_t lines = (AddressOf(memory) + bytes - 1) / ObjectStore::LineBytes -
+                                 AddressOf(memory) / ObjectStore::LineBytes + 1;
+            EXPECT_EQ(lines, (bytes + ObjectStore::LineBytes - 1) / ObjectStore::LineBytes) << bytes << " bytes";
             slots.emplace_back(memory, bytes);
         }
     }
