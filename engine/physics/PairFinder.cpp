@@ -19,7 +19,7 @@ constexpr uint32_t SmallClass = 48;
 // Boxes tested side by side in one go against another, and blocks of them whose answers are looked at together
 // (most blocks touch nothing, and asking whether any lane touched costs more than the tests).
 constexpr size_t Lanes = 8;
-constexpr size_t BlocksAtOnce = 4;
+constexpr size_t BlocksAtOnce = 4; // the loops over the blocks are unrolled by this number
 constexpr size_t Stride = Lanes * BlocksAtOnce;
 static_assert(Stride <= 32, "the lanes of a stride make one 32-bit mask");
 // The many boxes are met a tile of strides at a time by every few box in turn, so that a tile's sides are read
@@ -174,11 +174,13 @@ __attribute__((target("avx2"))) void TestAgainstSides(const SideRuns& few, uint3
                      near &= near - 1) {
                     const size_t at = (strideBlock + static_cast<size_t>(__builtin_ctz(near))) * Stride;
                     uint32_t onThin = 0;
+                    #pragma GCC unroll 4
                     for (size_t block = 0; block < BlocksAtOnce; ++block)
                         onThin |= SpanLanes(thinLows, thinHighs, at + block * Lanes, box[thin], box[thin + 3])
                                   << (block * Lanes);
                     if (onThin == 0) continue;
                     uint32_t touching = 0;
+                    #pragma GCC unroll 4
                     for (size_t block = 0; block < BlocksAtOnce; ++block)
                         touching |= TouchingLanes(many.side, at + block * Lanes, box) << (block * Lanes);
                     for (; touching != 0; touching &= touching - 1)
@@ -249,6 +251,7 @@ __attribute__((target("avx2"), always_inline)) inline void BoundStridesOf(const 
     for (size_t stride = 0; stride < strides; ++stride) {
         const float* first = values + stride * Stride;
         __m256 bound = _mm256_set1_ps(Low ? Endless : -Endless);
+        #pragma GCC unroll 4
         for (size_t block = 0; block < BlocksAtOnce; ++block)
             bound = Extreme<Low>(_mm256_loadu_ps(first + block * Lanes), bound);
         // Across the lanes: halves, then pairs, then the last two.
