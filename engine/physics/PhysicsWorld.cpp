@@ -94,6 +94,8 @@ void PhysicsWorld::Refresh(const Collider& collider) {
         static_cast<uint8_t>((collider.IsActiveAndEnabled() ? SlotLive : 0) | (collider._trigger ? SlotTrigger : 0) |
                              (collider._sphere && collider._center == Vector3(0.0f) ? SlotCentredSphere : 0));
     state.size = collider._sphere ? std::abs(static_cast<const SphereCollider&>(collider).Radius()) : 0.0f;
+    state.layer = collider.gameObject().layer;
+    state.boxClass = static_cast<uint8_t>(ClassOf(state.layer, collider._trigger));
 }
 
 void PhysicsWorld::Unregister(Collider& collider, bool deliverExits) {
@@ -413,7 +415,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
     _pairFinder.Begin();
     Collider* const* const colliders = _colliders.data();
     const GameObject* const* const objects = _colliderObjects.data();
-    const SlotState* const states = _slotStates.data();
+    SlotState* const states = _slotStates.data();
     SlotSphere* const slotSpheres = _slotSpheres.data();
     PairFinder::SphereCursor cursor;
     const auto takeIn = [&](size_t slot) __attribute__((always_inline)) {
@@ -421,7 +423,14 @@ void PhysicsWorld::FindTriggerOverlaps() {
         if ((state.flags & SlotLive) == 0) return;
         const GameObject& object = *objects[slot];
         if (object.IsDestroyed()) return;
-        const uint32_t boxClass = ClassOf(object.layer, (state.flags & SlotTrigger) != 0);
+        // The layer is a plain field that anything may set: the class kept with it is worked out again when it
+        // changed.
+        uint32_t boxClass = state.boxClass;
+        if (object.layer != state.layer) [[unlikely]] {
+            boxClass = ClassOf(object.layer, (state.flags & SlotTrigger) != 0);
+            states[slot].layer = object.layer;
+            states[slot].boxClass = static_cast<uint8_t>(boxClass);
+        }
         if ((state.flags & SlotCentredSphere) != 0) {
             // A sphere centred on its object (most colliders), from the transform and what is kept of it here,
             // without reading the collider; kept for the pair finder, which works out many boxes at once and leaves

@@ -103,7 +103,9 @@ private:
     };
     struct SlotState {
         float size; // a sphere's local radius without its sign: its world radius is this times its scale's largest axis
+        int32_t layer;    // the object's layer when `boxClass` was worked out: a layer set since is seen by the pass
         uint8_t flags;
+        uint8_t boxClass; // ClassOf that layer and the trigger flag
     };
     // A centred sphere in world units.
     using SlotSphere = PairFinder::Sphere;

@@ -414,6 +414,19 @@ TEST_F(PhysicsWorldFixture, IgnoredLayersNeitherTriggerNorKeepOverlaps) {
     EXPECT_FALSE(world.GetIgnoreLayerCollision(32, 0));
 }
 
+TEST_F(PhysicsWorldFixture, ALayerSetBetweenStepsIsSeenByTheNext) {
+    GameObject& zone = Sphere("zone", {0, 0, 0}, 1.0f, true);
+    GameObject& fish = Sphere("fish", {0.5f, 0, 0}, 0.5f, false);
+    PhysicsWorld::Of(scene).IgnoreLayerCollision(8, 3);
+    zone.layer = 3;
+    scene.Start();
+    EXPECT_EQ(StepAndTake(), (Journal{"zone.Enter(fish)", "fish.Enter(zone)"}));
+    fish.layer = 8;
+    EXPECT_EQ(StepAndTake(), (Journal{"zone.Exit(fish)", "fish.Exit(zone)"}));
+    fish.layer = 0;
+    EXPECT_EQ(StepAndTake(), (Journal{"zone.Enter(fish)", "fish.Enter(zone)"}));
+}
+
 TEST_F(PhysicsWorldFixture, ScaledCatchingCapsuleMeetsFishAtItsWorldRadius) {
     // The submarine's catching capsule: local radius 0.014 on an object of scale 1000 reaches 14 units.
     GameObject& catcher = scene.CreateGameObject("catcher");
