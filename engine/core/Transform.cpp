@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -56,14 +57,37 @@ void Transform::ForgetBelow() {
     });
 }
 
+bool Transform::KeepsOrigin(Vector3 scale, Quaternion rotation) {
+    // Scaled, the origin's parts stay +0 for a finite factor without a sign. Turned, each part of the point is
+    // +0 plus a sum of products of zeros with finite numbers, a zero of either sign, which makes +0.
+    const auto unsignedFinite = [](float value) { return !std::signbit(value) && std::isfinite(value); };
+    return unsignedFinite(scale.x) && unsignedFinite(scale.y) && unsignedFinite(scale.z) &&
+           std::isfinite(rotation.x) && std::isfinite(rotation.y) && std::isfinite(rotation.z) &&
+           std::isfinite(rotation.w);
+}
+
 void Transform::ForgetPlacesBelow() {
     // Only branches that may hold a kept position are visited; what else they keep stays, and so do their marks
-    // in _keptBelow.
+    // in _keptBelow. A branch that still keeps a position afterwards is marked again.
     const uint8_t marked = _placedBelow;
     _placedBelow = 0;
-    ForEachMarkedChild(marked, [](Transform& child) {
-        child._kept &= static_cast<uint8_t>(~KeptPosition);
+    // At the root, or under a group at the root that only places, the chain takes a child at this one's origin
+    // (which the turn and scale leave at +0) to this one's position plus +0, plus the group's: two additions, the
+    // very ones KeepPosition would make for it (a fish's sensing volume, read by every physics step).
+    const bool carries = _keepsOrigin && (_parent == nullptr || _parent->PlacesOnly());
+    Vector3 origin{0.0f};
+    if (carries) {
+        origin = _localPosition + Vector3(0.0f);
+        if (_parent != nullptr) origin = _parent->_localPosition + origin;
+    }
+    ForEachMarkedChild(marked, [this, carries, origin](Transform& child) {
+        if (carries && (child._kept & KeptPosition) != 0 && child.AtOrigin()) {
+            child._worldPosition = origin;
+        } else {
+            child._kept &= static_cast<uint8_t>(~KeptPosition);
+        }
         if (child._placedBelow != 0) child.ForgetPlacesBelow();
+        if ((child._kept & KeptPosition) != 0 || child._placedBelow != 0) _placedBelow |= child._siblingBit;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -101,7 +102,6 @@ public:
     /// The one listener told of moves (a widget's layout); null for none. The listener outlives its hold.
     void SetListener(TransformListener* listener) {
         _listener = listener;
-        _heard = listener != nullptr;
     }
 
 private:
@@ -112,6 +112,7 @@ private:
     /// values kept here and below are stale.
     void TurnedOrScaled() {
         _plain = _localScale == Vector3(1.0f) && _localRotation == Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+        _keepsOrigin = _plain || KeepsOrigin(_localScale, _localRotation);
         Moved();
     }
     /// A local value changed: the world values kept here and below are stale.
@@ -142,13 +143,22 @@ private:
             _kept &= static_cast<uint8_t>(~KeptPosition);
         }
         if (_placedBelow != 0) ForgetPlacesBelow();
-        if (_heard) _listener->OnTransformMoved();
+        if (_listener != nullptr) _listener->OnTransformMoved();
+    }
+    /// Whether scaling by `scale` and then turning by `rotation` takes the point (+0, +0, +0) to itself, bit for bit:
+    /// every scale factor finite without a sign, every part of the turn finite.
+    static bool KeepsOrigin(Vector3 scale, Quaternion rotation);
+    /// At (+0, +0, +0) in its parent's space, bit for bit.
+    bool AtOrigin() const {
+        return (std::bit_cast<uint32_t>(_localPosition.x) | std::bit_cast<uint32_t>(_localPosition.y) |
+                std::bit_cast<uint32_t>(_localPosition.z)) == 0;
     }
     /// At the root with neither a turn nor a scale: a point in its space is the world point less its position.
     bool PlacesOnly() const { return _plain && _parent == nullptr; }
     void ForgetWorld();
     void ForgetBelow();
-    /// Forgets the world positions kept below, and only those.
+    /// Forgets the world positions kept below, and only those; the kept position of a child at this one's origin
+    /// follows instead, where that takes no more than the chain's own additions.
     void ForgetPlacesBelow();
     /// Calls `visit` with each child that `marked` (a _keptBelow or _placedBelow) stands for.
     template <class Visit>
@@ -163,14 +173,20 @@ private:
     void KeepRotation() const;
     void KeepScale() const;
 
-    // What a step over many moving objects reads and writes comes first, in 50 bytes: the parent, the
-    // position, the kept position and scale and the flags (the object lays them in one cache line with its
-    // layer and activity). The rest is read when turning, scaling, walking the tree or telling a listener.
+    // What a step over many moving objects reads and writes comes first, in 56 bytes: the parent, the position,
+    // the kept position and scale, the flags and the listener (the object lays them in one cache line with its
+    // layer and activity). The rest is read when turning, scaling or walking the tree.
     Transform* _parent = nullptr;
     Vector3 _localPosition{0.0f};
     mutable Vector3 _worldPosition{0.0f};
     mutable Vector3 _lossyScale{1.0f};
-    mutable uint8_t _kept = 0;        // Kept bits of the world values held above
+    mutable uint8_t _kept : 3 = 0; // Kept bits of the world values held above
+    // Without a turn or a scale of its own (only a position): turning by the identity and scaling by one would
+    // change no value, so a point is only moved.
+    bool _plain : 1 = true;
+    // Its scale and turn take its origin to its origin exactly (see KeepsOrigin): a child there lies where this one
+    // does, so its kept position can follow this one's moves (see ForgetPlacesBelow).
+    bool _keepsOrigin : 1 = true;
     // Which children may hold a kept world value, themselves or below: child i < 7 by bit i, the rest together
     // by the top bit. A turn or a scale visits only those, not every child (a fish's look, its shadow).
     mutable uint8_t _keptBelow = 0;
@@ -178,13 +194,8 @@ private:
     // the children that keep only a turn or a scale (a drawn look) are not read when their parent swims.
     mutable uint8_t _placedBelow = 0;
     uint8_t _siblingBit = 0; // this transform's bit in its parent's _keptBelow and _placedBelow
-    // Without a turn or a scale of its own (only a position): turning by the identity and scaling by one would
-    // change no value, so a point is only moved.
-    bool _plain = true;
-    bool _heard = false; // a listener is set: checked on every move, so the listener itself lies further on
-    // Read when turning or scaling; here it fills the room the flags leave before the next pointer.
+    TransformListener* _listener = nullptr; // asked of on every move, so it lies beside the position
     Vector3 _localScale{1.0f};
-    TransformListener* _listener = nullptr;
     GameObject* _gameObject;
     std::vector<Transform*> _children;
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -235,6 +239,58 @@ TEST(Transform, AMoveForgetsOnlyThePlacesKeptBelowIt) {
     EXPECT_EQ(grandchild.Position(), child.TransformPoint(grandchild.LocalPosition()));
     child.SetLocalPosition({0, 0, 3});
     EXPECT_EQ(grandchild.Position(), child.TransformPoint(grandchild.LocalPosition()));
+}
+
+// A kept position at its parent's origin follows the parent's moves without being worked out again (a fish's
+// sensing volume): it must stay the chain's own point to the bit, the sign of a zero included, whatever turns and
+// scales the parent and whatever its group does, and fall back on the chain where the shortcut would differ.
+TEST(Transform, AChildAtItsParentsOriginFollowsEveryMoveBitForBit) {
+    const auto bits = [](engine::Vector3 v) { return std::bit_cast<std::array<uint32_t, 3>>(v); };
+    constexpr float Inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        bool grouped;      // the parent sits in a group at the root
+        bool groupTurns;   // that group is turned, so it does not only place
+        engine::Vector3 scale;
+        engine::Vector3 euler;
+        engine::Vector3 childAt;
+    } cases[] = {
+        {"plain parent at the root", false, false, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}},
+        {"scaled, turned parent at the root", false, false, {1.5f, 1.5f, 1.5f}, {10, 30, 0}, {0, 0, 0}},
+        {"scaled, turned parent in a group", true, false, {0.7f, 0.7f, 0.7f}, {0, 90, 45}, {0, 0, 0}},
+        {"parent in a turned group", true, true, {2, 2, 2}, {0, 0, 0}, {0, 0, 0}},
+        {"mirrored parent", true, false, {-1, 1, 1}, {0, 0, 0}, {0, 0, 0}},
+        {"parent scaled by a signed zero", true, false, {1, -0.0f, 1}, {0, 0, 0}, {0, 0, 0}},
+        {"parent scaled by a zero", true, false, {0, 1, 1}, {0, 20, 0}, {0, 0, 0}},
+        {"parent scaled without bound", true, false, {Inf, 1, 1}, {0, 0, 0}, {0, 0, 0}},
+        {"child at a signed zero", true, false, {2, 2, 2}, {0, 30, 0}, {-0.0f, 0, 0}},
+        {"child off the origin", true, false, {2, 2, 2}, {0, 30, 0}, {0, 0.5f, 0}},
+    };
+    const engine::Vector3 places[] = {{1.25f, -3, 0.5f}, {-0.0f, 0, -0.0f}, {0, -0.0f, 7}, {1e-30f, -2, -1e30f}};
+    const engine::Vector3 groupPlaces[] = {{-0.0f, 0, -0.0f}, {4, 1.4f, -2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Scene scene;
+        engine::Transform& group = scene.CreateGameObject("group").transform();
+        engine::Transform& parent = scene.CreateGameObject("parent", c.grouped ? &group : nullptr).transform();
+        engine::Transform& child = scene.CreateGameObject("child", &parent).transform();
+        if (c.groupTurns) group.SetLocalEulerAngles({0, 45, 0});
+        parent.SetLocalScale(c.scale);
+        parent.SetLocalEulerAngles(c.euler);
+        child.SetLocalPosition(c.childAt);
+        for (const engine::Vector3 groupAt : groupPlaces) {
+            group.SetLocalPosition(groupAt);
+            (void)child.Position();
+            for (const engine::Vector3 at : places) {
+                parent.SetLocalPosition(at);
+                EXPECT_EQ(bits(child.Position()), bits(parent.TransformPoint(child.LocalPosition())))
+                    << at.x << " " << at.y << " " << at.z;
+            }
+            // The group's move must still reach the position the parent's moves kept.
+            group.SetLocalPosition(groupAt + engine::Vector3(1, 0, 0));
+            EXPECT_EQ(bits(child.Position()), bits(parent.TransformPoint(child.LocalPosition())));
+        }
+    }
 }
 
 TEST(Transform, SetParentKeepsTheWorldPlacementUnlessAskedNotTo) {
