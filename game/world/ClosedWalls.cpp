@@ -20,6 +20,7 @@ void ClosedWalls::LookFrom(engine::Vector3 here) {
     _closed.clear();
     _shadows.clear();
     _lastShadow = 0;
+    _lastHit = NoShadow;
     for (const Wall& wall : _walls) {
         if (wall.wall->IsOpened()) continue;
         Closed closed{{wall.box.min.x, wall.box.min.z}, {wall.box.max.x, wall.box.max.z}, {}, {}, {}};

@@ -7,6 +7,7 @@
 #include "game/world/ClosedWalls.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -81,9 +82,10 @@ void PreyChooser::SetWanted(const WantedCurrencies& wanted) {
         if (brings) worth *= WantedFactor;
         kind.worth = std::max(worth, 1.0f);
     }
+    _weighing.current = false;
 }
 
-const BaseFishModel* PreyChooser::Choose(const Reach& reach, ClosedWalls& walls) {
+void PreyChooser::Weigh(const Reach& reach) {
     for (Kind& kind : _kinds) {
         kind.healthSeconds = kind.data->Health / reach.drainPerSecond;
         // The seconds only grow with the distance (while the speed is above zero), and rounding keeps that order,
@@ -97,6 +99,16 @@ const BaseFishModel* PreyChooser::Choose(const Reach& reach, ClosedWalls& walls)
             kind.bound = quickest > 0.0f ? kind.worth / quickest : std::numeric_limits<float>::infinity();
         }
     }
+}
+
+const BaseFishModel* PreyChooser::Choose(const Reach& reach, ClosedWalls& walls) {
+    // The kinds' seconds and bounds depend on the reach's drain, room and whether it moves at all, and on the
+    // wanted currencies: worked out again only when one of them changed.
+    const Weighing weighing{std::bit_cast<uint32_t>(reach.drainPerSecond), reach.room, reach.topSpeed > 0.0f, true};
+    if (!_weighing.current || weighing.drainBits != _weighing.drainBits || weighing.room != _weighing.room ||
+        weighing.moving != _weighing.moving)
+        Weigh(reach);
+    _weighing = weighing;
     _bestScore = 0.0f;
     _bestIndex = 0; // with the score at zero: a fish must score above zero to be chosen
     const size_t previous = _lastChosen;
@@ -126,23 +138,27 @@ void PreyChooser::ScoreEach(const Kind& kind, const Reach& reach, ClosedWalls& w
     const size_t count = kind.members.size();
     float bar = 0.0f;
     bool barKnown = false;
+    // The best so far only rises, and the list runs in list order: once the kind's bound cannot beat it, no later
+    // fish of the kind can. It is looked at first and after each rise.
+    if (count == 0 || !Beats(kind.bound, members[0].index)) return;
     for (size_t i = 0; i < count; ++i) {
-        // The best so far only rises and the list runs in list order: once the kind's bound cannot beat it, no
-        // later fish of the kind can.
-        if (!Beats(kind.bound, members[i].index)) return;
         // Asked for ahead: a big sea's fish lie far apart in memory.
         if (i + FishAhead < count) PrefetchPlace(*members[i + FishAhead].transform);
         const engine::Vector3 there = members[i].transform->Position();
-        // As most of a big sea lies behind closed walls, many fish are passed over here, unread beyond their place.
-        if (walls.SurelyHide(there)) continue;
+        // As most of a big sea lies behind closed walls, many fish are passed over here, unread beyond their place:
+        // a shoal mostly in the shadow the last hidden fish lay in.
+        if (walls.InLastShadow(there)) continue;
         // Of the rest most lie too far to beat the best so far: a compare of their squared distance passes them
-        // over. The bar is worked out when first needed, and again whenever the best so far rises.
+        // over before the other shadows are looked at. The bar is worked out when first needed, and again whenever
+        // the best so far rises.
         if (!barKnown) {
             bar = Beyond(kind, reach);
             barKnown = true;
         }
-        if (HorizontalDistanceSquared(reach.here, there) > bar) continue;
-        if (Consider(kind, members[i].index, there, reach, walls)) barKnown = false;
+        if (HorizontalDistanceSquared(reach.here, there) > bar || walls.SurelyHide(there)) continue;
+        if (!Consider(kind, members[i].index, there, reach, walls)) continue;
+        if (i + 1 < count && !Beats(kind.bound, members[i + 1].index)) return;
+        barKnown = false;
     }
 }
 

@@ -97,6 +97,8 @@ private:
     bool Consider(const Kind& kind, size_t index, engine::Vector3 there, const Reach& reach, ClosedWalls& walls);
     /// A squared horizontal distance beyond which no fish of `kind` beats the best so far (infinity while any may).
     float Beyond(const Kind& kind, const Reach& reach) const;
+    /// Works out each kind's seconds and bound for `reach`.
+    void Weigh(const Reach& reach);
     /// Scores each fish of `kind` that may beat the best so far, the kind read fish by fish.
     void ScoreEach(const Kind& kind, const Reach& reach, ClosedWalls& walls);
     /// The same for a kind followed in a grid.
@@ -107,6 +109,15 @@ private:
     float _bestScore = 0.0f;
     size_t _bestIndex = 0;
     size_t _lastChosen = NoFish; ///< last choice's index: looked at first, it sets a high bar at once
+    /// What the kinds' seconds and bounds were last worked out from: while a choice's reach gives the same, and no
+    /// currency wanted changed, they stand.
+    struct Weighing {
+        uint32_t drainBits = 0; ///< the drain a second, bit for bit
+        int32_t room = 0;
+        bool moving = false; ///< the top speed above zero
+        bool current = false;
+    };
+    Weighing _weighing;
 };
 
 } // namespace game

@@ -155,7 +155,7 @@ TEST(PreyChooser, ChoosesTheFishAPlainScanChooses) {
         // A fish put on this shelf moves with the shelf's offset, and back off it, without a move of its own.
         engine::Transform& shelf = sea.scene.CreateGameObject("shelf").transform();
         shelf.SetPosition({7.0f, 0.0f, -3.0f});
-        engine::Vector3 here{0.0f};
+        game::PreyChooser::Reach reach;
         int chosen = 0;
         for (int frame = 0; frame < 3000; ++frame) {
             SCOPED_TRACE(frame);
@@ -181,11 +181,13 @@ TEST(PreyChooser, ChoosesTheFishAPlainScanChooses) {
                 sea.wanted[static_cast<size_t>(CurrencyEnum::Hard)] = random() % 2 == 0;
                 sea.chooser.SetWanted(sea.wanted);
             }
-            // The submarine keeps its place for a few frames, so the last choice is often the right one again.
-            if (frame % 4 == 0) here = random() % 5 == 0 ? engine::Vector3(10.0f, 1.0f, grid(random)) : place();
-            const game::PreyChooser::Reach reach{here, static_cast<int32_t>(random() % 6),
-                                                 1.0f + static_cast<float>(random() % 30),
-                                                 0.5f + static_cast<float>(random() % 20)};
+            // The submarine keeps its place, hold, speed and catching speed for a few frames, so the last choice is
+            // often the right one again and a currency may come to be wanted in between.
+            if (frame % 4 == 0) {
+                const engine::Vector3 here = random() % 5 == 0 ? engine::Vector3(10.0f, 1.0f, grid(random)) : place();
+                reach = {here, static_cast<int32_t>(random() % 6), 1.0f + static_cast<float>(random() % 30),
+                         0.5f + static_cast<float>(random() % 20)};
+            }
             const game::BaseFishModel* expected = sea.Plain(reach);
             ASSERT_EQ(sea.Choose(reach), expected);
             chosen += expected != nullptr;
@@ -222,6 +224,21 @@ TEST(PreyChooser, TheFirstOfEqualFishWinsOverTheLastChoice) {
     EXPECT_EQ(sea.Choose(reach), &second);
     first.InterruptCatching();
     EXPECT_EQ(sea.Choose(reach), &first) << "as good, and first in the list";
+}
+
+TEST(PreyChooser, ACurrencyComingToBeWantedChangesTheNextChoiceFromTheSameReach) {
+    Sea sea;
+    // Near but worth little until its Secondary_Small is wanted; far and worth more.
+    game::BaseFishModel& bringer = sea.AddFish(&sea.kinds[4], {1.0f, 0.0f, 0.0f});
+    game::BaseFishModel& rich = sea.AddFish(&sea.kinds[0], {20.0f, 0.0f, 0.0f});
+    sea.Begin();
+    const game::PreyChooser::Reach reach{engine::Vector3(0.0f), 5, 10.0f, 1.0f};
+
+    EXPECT_EQ(sea.Choose(reach), &rich);
+    sea.wanted[static_cast<size_t>(CurrencyEnum::Secondary_Small)] = true;
+    sea.chooser.SetWanted(sea.wanted);
+    EXPECT_EQ(sea.Choose(reach), &bringer);
+    EXPECT_EQ(sea.Plain(reach), &bringer);
 }
 
 TEST(PreyChooser, AFishBehindAClosedWallIsChosenOnceTheWallOpens) {
