@@ -402,16 +402,19 @@ void PairFinder::DropNotFinite(ClassBoxes& boxes, const std::vector<uint32_t>& n
 
 void PairFinder::Begin() {
     _spheresPending = true;
-    for (ClassBoxes& boxes : _classes) {
+    ForEachUsed([this](size_t c) {
+        ClassBoxes& boxes = _classes[c];
         boxes.count = 0;
         boxes.placedBoxes.clear();
         boxes.wholeMade = false;
         boxes.stridesMade = false;
-    }
+    });
+    _used = {};
 }
 
 void PairFinder::Add(uint32_t id, const Bounds& bounds, uint32_t boxClass) {
     ClassBoxes& boxes = BoxesOf(boxClass);
+    MarkUsed(static_cast<size_t>(&boxes - _classes.data()));
     const uint32_t at = NewPlace(boxes);
     float* const side = boxes.sides.data();
     const size_t room = boxes.roomSize;
@@ -455,12 +458,12 @@ const PairFinder::Box* PairFinder::Whole(ClassBoxes& boxes) {
 
 void PairFinder::FindPairs(const Meets& meets, const Sphere* spheres, std::vector<BroadPhase::Pair>& out) {
     _present.clear();
-    for (int c = 0; c < ClassCount; ++c) {
-        ClassBoxes& boxes = _classes[static_cast<size_t>(c)];
-        if (boxes.count == 0) continue;
+    ForEachUsed([&](size_t c) {
+        ClassBoxes& boxes = _classes[c];
+        if (boxes.count == 0) return;
         if (_spheresPending) MakeSphereSides(boxes, spheres, _notFinite);
         if (boxes.count != 0) _present.push_back(static_cast<uint8_t>(c));
-    }
+    });
     _spheresPending = false;
     for (size_t i = 0; i < _present.size(); ++i) {
         ClassBoxes& a = _classes[_present[i]];

@@ -109,10 +109,20 @@ private:
         if (boxes.count == boxes.roomSize) Grow(boxes);
         // A class past the last counts as the last; such a cursor is moved for every sphere, and still counts each.
         cursor.boxClass = static_cast<size_t>(&boxes - _classes.data());
+        MarkUsed(cursor.boxClass);
         cursor.id = boxes.ids.data() + boxes.count;
         cursor.end = boxes.ids.data() + boxes.roomSize;
     }
     ClassBoxes& BoxesOf(uint32_t boxClass) { return _classes[boxClass < ClassCount ? boxClass : ClassCount - 1]; }
+    /// Records that the class at `index` holds boxes since Begin.
+    void MarkUsed(size_t index) { _used[index / 64] |= uint64_t{1} << (index % 64); }
+    /// Calls `visit` with the index of each class added to since Begin, in ascending order.
+    template <class Visit> void ForEachUsed(Visit&& visit) const {
+        for (size_t word = 0; word < _used.size(); ++word) {
+            for (uint64_t bits = _used[word]; bits != 0; bits &= bits - 1)
+                visit(word * 64 + static_cast<size_t>(__builtin_ctzll(bits)));
+        }
+    }
     /// The place of a box added to `boxes`, the room grown when full.
     [[gnu::always_inline]] static uint32_t NewPlace(ClassBoxes& boxes) {
         if (boxes.count == boxes.roomSize) [[unlikely]]
@@ -136,6 +146,8 @@ private:
     [[gnu::noinline]] static void Grow(ClassBoxes& boxes);
 
     std::array<ClassBoxes, ClassCount> _classes;
+    // The classes added to since Begin, a bit each: only they are looked at and made empty again, not all of them.
+    std::array<uint64_t, (ClassCount + 63) / 64> _used{};
     std::vector<uint8_t> _present; // classes with boxes, ascending
     std::vector<float> _sizeSamples;
     std::vector<uint32_t> _hits;
