@@ -48,6 +48,14 @@ WorldShape BoxCollider::ComputeWorldShape() const {
     return _made;
 }
 
+bool BoxCollider::ComputeWorldBounds(Bounds& bounds) const {
+    if (Center() != Vector3(0.0f)) return Collider::ComputeWorldBounds(bounds);
+    KeepMade();
+    if (!_madeFinite) return false;
+    bounds = _madeBounds;
+    return true;
+}
+
 bool BoxCollider::ComputeWorldShapeAndBounds(WorldShape& shape, Bounds& bounds) const {
     if (Center() != Vector3(0.0f)) return Collider::ComputeWorldShapeAndBounds(shape, bounds);
     KeepMade();

@@ -12,6 +12,7 @@ public:
 
     WorldShape ComputeWorldShape() const override;
     bool ComputeWorldShapeAndBounds(WorldShape& shape, Bounds& bounds) const override;
+    bool ComputeWorldBounds(Bounds& bounds) const override;
 
 private:
     // A box centred on its object (a wall) has a shape that depends only on the world position, rotation and

@@ -25,6 +25,11 @@ bool Collider::ComputeWorldShapeAndBounds(WorldShape& shape, Bounds& bounds) con
     return true;
 }
 
+bool Collider::ComputeWorldBounds(Bounds& bounds) const {
+    WorldShape shape;
+    return ComputeWorldShapeAndBounds(shape, bounds);
+}
+
 void Collider::SetTrigger(bool trigger) {
     if (trigger == _trigger) return;
     _trigger = trigger;

@@ -42,6 +42,9 @@ public:
     /// leaving `bounds` as it was, when a number of the shape is not finite. The physics step asks this of every
     /// collider that is not a centred sphere, every step: a shape that keeps what it worked out gives it again.
     virtual bool ComputeWorldShapeAndBounds(WorldShape& shape, Bounds& bounds) const;
+    /// The same for the bounds alone, which the bodies' push-out asks of every wall, every step; the wall's shape
+    /// it asks for only where a body's box meets the wall's.
+    virtual bool ComputeWorldBounds(Bounds& bounds) const;
     /// Id given when the collider is first set up, increasing in set-up order within its scene; 0 before.
     /// Trigger callbacks of one step are delivered in the order of these ids.
     uint32_t ColliderId() const { return _colliderId; }

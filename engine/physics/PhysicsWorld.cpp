@@ -285,12 +285,9 @@ void PhysicsWorld::MoveBodies(float dt) {
             if (Participates(*body)) _bodyColliders.push_back({body->_slot, collider});
             continue;
         }
-        StaticCollider& wall = _statics.emplace_back();
-        if (!collider->ComputeWorldShapeAndBounds(wall.shape, wall.bounds)) {
-            _statics.pop_back();
-            continue;
-        }
-        wall.layer = collider->gameObject().layer;
+        Bounds bounds;
+        if (!collider->ComputeWorldBounds(bounds)) continue;
+        _statics.push_back({collider, bounds, collider->gameObject().layer});
     }
 
     // The phase over the solid colliders depends only on their boxes, in order, and the cell setting: walls
@@ -371,7 +368,8 @@ void PhysicsWorld::ResolveBody(Rigidbody& body, const BodyCollider* first, const
                 if (LayersIgnored(layer, wall.layer)) continue;
                 Vector3 normal;
                 float depth = 0.0f;
-                if (!ShapePenetration(shape, wall.shape, normal, depth) || !IsFinite(normal)) continue;
+                if (!ShapePenetration(shape, wall.collider->ComputeWorldShape(), normal, depth) || !IsFinite(normal))
+                    continue;
                 const float into = glm::dot(body.velocity, normal);
                 if (into < 0.0f) body.velocity -= normal * into;
                 if (!(depth > 0.0f)) continue;

@@ -67,9 +67,10 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
-    // A solid collider without a body, as the bodies' push-out reads it.
+    // A solid collider without a body, as the bodies' push-out reads it: its shape is asked for where a body's
+    // box meets its own. No body moves it (it has none above it), so the shape stays as it was when found.
     struct StaticCollider {
-        WorldShape shape;
+        const Collider* collider;
         Bounds bounds;
         int32_t layer;
     };

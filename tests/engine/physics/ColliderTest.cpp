@@ -140,8 +140,8 @@ TEST(Collider, WorldSizeFollowsTheLossyScale) {
 }
 
 TEST(Collider, AKeptWallShapeFollowsEveryChangeOfItsTransformAndSize) {
-    // A box centred on its object keeps its shape, bounds and finiteness between asks: after each change the
-    // answer must be that of a shape made afresh.
+    // A box centred on its object keeps its shape, bounds and finiteness between asks: after each change both
+    // answers must be those of a shape made afresh.
     Scene scene;
     GameObject& parent = scene.CreateGameObject("parent");
     GameObject& wall = scene.CreateGameObject("wall", &parent.transform());
@@ -164,10 +164,13 @@ TEST(Collider, AKeptWallShapeFollowsEveryChangeOfItsTransformAndSize) {
         const engine::Transform& t = wall.transform();
         const engine::WorldShape fresh =
             engine::WorldShape::Box(t.Position(), t.Rotation(), glm::abs(box.size * t.LossyScale()) * 0.5f);
+        Bounds alone;
+        ASSERT_EQ(box.ComputeWorldBounds(alone), fresh.IsFinite());
         ASSERT_EQ(box.ComputeWorldShapeAndBounds(shape, bounds), fresh.IsFinite());
         if (!fresh.IsFinite()) continue;
         const Bounds expected = fresh.ComputeBounds();
         EXPECT_TRUE(bounds.min == expected.min && bounds.max == expected.max);
+        EXPECT_TRUE(alone.min == expected.min && alone.max == expected.max);
         EXPECT_TRUE(shape.center == fresh.center && shape.halfExtents == fresh.halfExtents);
     }
 }
