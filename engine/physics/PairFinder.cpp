@@ -479,16 +479,21 @@ void PairFinder::FindPairs(const Meets& meets, const Sphere* spheres, std::vecto
 }
 
 void PairFinder::SelfPairs(ClassBoxes& boxClass, std::vector<BroadPhase::Pair>& out) {
-    const Box* boxes = Whole(boxClass);
     const uint32_t count = boxClass.count;
     if (count <= SmallClass) {
+        // Every two, from the sides as they lie.
+        const SideRuns runs = RunsOf(boxClass.sides, boxClass.roomSize, boxClass.ids);
         for (uint32_t i = 0; i < count; ++i) {
             for (uint32_t j = i + 1; j < count; ++j) {
-                if (boxes[i].bounds.Intersects(boxes[j].bounds)) out.push_back({boxes[i].id, boxes[j].id});
+                if ((runs.side[0][j] <= runs.side[3][i]) & (runs.side[0][i] <= runs.side[3][j]) &
+                    (runs.side[1][j] <= runs.side[4][i]) & (runs.side[1][i] <= runs.side[4][j]) &
+                    (runs.side[2][j] <= runs.side[5][i]) & (runs.side[2][i] <= runs.side[5][j]))
+                    out.push_back({runs.ids[i], runs.ids[j]});
             }
         }
         return;
     }
+    const Box* boxes = Whole(boxClass);
     if (_cellSizeSetting == 0.0f && _dense.Find(boxes, count, nullptr, 0, out)) return;
     BuildGrid(boxes, count);
     const size_t first = out.size();

@@ -166,6 +166,7 @@ const Scenario Scenarios[] = {
      false,
      false},
     {"classes that meet nothing", {300, 300}, {}, 10, 0.5f, 2.0f, false, false},
+    {"small classes within themselves and each other", {30, 7}, {{0, 0}, {0, 1}, {1, 1}}, 6, 0.5f, 3.0f, false, false},
     {"a crowd in groups meeting a few", {1500, 8}, {{0, 1}}, 100, 0.5f, 12.0f, false, false, 0.0f, 24, true},
     {"groups touching a few on whole units", {700, 20}, {{0, 1}}, 60, 1.0f, 1.0f, true, false, 0.0f, 20},
 };
