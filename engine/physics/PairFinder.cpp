@@ -106,9 +106,10 @@ void TestAgainstSides(const SideRuns& few, uint32_t fewCount, const SideRuns& ma
     }
 }
 
-// Every box of `few` against each of the first `manyCount` boxes of `many`; the pairs that touch are appended as (many id, few id), few box by few box, each in
-// the order of the many. For two small classes, where a stride's box would save too little to be worth making. The
-// processor's own version where it has wide vectors (below) makes the same comparisons, so gives the same answers.
+// Every box of `few` against each of the first `manyCount` boxes of `many`; the pairs that touch are appended as
+// (many id, few id), few box by few box, each in the order of the many. For two small classes, where a stride's box
+// would save too little to be worth making. The processor's own version where it has wide vectors (below) makes the
+// same comparisons, so gives the same answers.
 #ifdef DEEPHAUL_WIDE_SIDES
 __attribute__((target("default")))
 #endif
@@ -167,6 +168,9 @@ __attribute__((target("avx2"))) void TestAgainstSides(const SideRuns& few, uint3
             }
             const float* const thinLows = many.side[thin];
             const float* const thinHighs = many.side[thin + 3];
+            // The thin span broadcast on its own, so that the box's sides are never picked at run time and stay in
+            // registers.
+            const __m256 thinFrom = _mm256_set1_ps(few.side[thin][f]), thinTo = _mm256_set1_ps(few.side[thin + 3][f]);
             for (size_t strideBlock = tile; strideBlock < tileEnd; strideBlock += Lanes) {
                 // The padding strides touch nothing, unless a side of the box is endless: they are left out.
                 const uint32_t inUse = strides - strideBlock >= Lanes ? 0xffu : (1u << (strides - strideBlock)) - 1u;
@@ -176,8 +180,7 @@ __attribute__((target("avx2"))) void TestAgainstSides(const SideRuns& few, uint3
                     uint32_t onThin = 0;
                     #pragma GCC unroll 4
                     for (size_t block = 0; block < BlocksAtOnce; ++block)
-                        onThin |= SpanLanes(thinLows, thinHighs, at + block * Lanes, box[thin], box[thin + 3])
-                                  << (block * Lanes);
+                        onThin |= SpanLanes(thinLows, thinHighs, at + block * Lanes, thinFrom, thinTo) << (block * Lanes);
                     if (onThin == 0) continue;
                     uint32_t touching = 0;
                     #pragma GCC unroll 4
