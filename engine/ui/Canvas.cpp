@@ -101,12 +101,17 @@ bool Canvas::IsShown() const {
     // Only canvases hide, and there are none above the root canvas.
     const Transform* above = const_cast<Canvas*>(this)->RootCanvas().transform().Parent();
     for (const Transform* t = &transform(); t != above; t = t->Parent()) {
-        bool enabled = true;
-        t->gameObject().ForEachComponent<Canvas>(
-            [&enabled](const Canvas& canvas) { enabled = enabled && canvas.IsEnabled(); });
-        if (!enabled) return false;
+        if (HasDisabledCanvas(t->gameObject())) return false;
     }
     return true;
+}
+
+bool Canvas::HasDisabledCanvas(const GameObject& object) {
+    // Only a disabled component is asked whether it is a canvas.
+    for (const auto& component : object.Components()) {
+        if (!component->IsEnabled() && component->As<Canvas>() != nullptr) return true;
+    }
+    return false;
 }
 
 void Canvas::Awake() {
@@ -132,18 +137,17 @@ bool Canvas::PlacedAsBefore(const Screen& screen) const {
     // the defaults on both sides.
     const Placement& placed = _placed;
     if (placed.rectInputs != CurrentRectInputs(screen)) return false;
-    return _renderMode != RenderMode::ScreenSpaceOverlay || TransformAsPlaced();
-}
-
-bool Canvas::TransformAsPlaced() const {
+    if (_renderMode != RenderMode::ScreenSpaceOverlay) return true;
     const Transform& own = transform();
-    return _placed.position == own.Position() && _placed.rotation == own.Rotation() && _placed.scale == own.LossyScale();
+    return placed.position == own.Position() && placed.rotation == own.Rotation() && placed.scale == own.LossyScale();
 }
 
 void Canvas::PlaceIfChanged(const Screen& screen) {
     if (_everPlaced && PlacedAsBefore(screen)) return;
     PlaceOnScreen();
     _placed = CurrentPlacement(screen);
+    // The UISystem keeps a copy of where the overlay canvases were placed: a new placement sends it to look again.
+    if (_system != nullptr) ++_system->_canvasChanges;
     const Rect rect = CanvasRect();
     if (!_everPlaced || rect != _placedRect) RectTransform::MarkChildren(gameObject());
     _placedRect = rect;

@@ -59,6 +59,8 @@ public:
     Canvas& RootCanvas();
     /// True when this canvas and every canvas above it are enabled and its object is active.
     bool IsShown() const;
+    /// True when a canvas on `object` is disabled (it hides its part of the tree).
+    static bool HasDisabledCanvas(const GameObject& object);
 
     void Awake() override;
     void OnDestroy() override;
@@ -91,8 +93,6 @@ private:
     void PlaceIfChanged(const Screen& screen);
     /// True when the placement is the one last placed, told field by field.
     bool PlacedAsBefore(const Screen& screen) const;
-    /// True when the Transform is where the last placement left it, told field by field (see Placement).
-    bool TransformAsPlaced() const;
     /// Puts an overlay root canvas's Transform at the screen centre, scaled by the scale factor.
     void PlaceOnScreen();
     Placement CurrentPlacement(const Screen& screen) const;

@@ -25,11 +25,7 @@ bool Visible(const GameObject& object) {
 // objects and the parts below a disabled nested canvas.
 template <class Visit> void Walk(GameObject& object, bool isRoot, Visit&& visit) {
     if (!Visible(object)) return;
-    if (!isRoot) {
-        bool enabled = true;
-        object.ForEachComponent<Canvas>([&enabled](const Canvas& nested) { enabled = enabled && nested.IsEnabled(); });
-        if (!enabled) return;
-    }
+    if (!isRoot && Canvas::HasDisabledCanvas(object)) return;
     visit(object);
     // By index, without a copy: a visit that re-parents may skip or repeat a child, but reads nothing freed.
     const std::vector<Transform*>& children = object.transform().Children();
@@ -41,11 +37,7 @@ template <class Visit> void Walk(GameObject& object, bool isRoot, Visit&& visit)
 // Stops, returning true, at the first object `visit` returns true for.
 template <class Visit> bool WalkBackward(GameObject& object, bool isRoot, Visit&& visit) {
     if (!Visible(object)) return false;
-    if (!isRoot) {
-        bool enabled = true;
-        object.ForEachComponent<Canvas>([&enabled](const Canvas& nested) { enabled = enabled && nested.IsEnabled(); });
-        if (!enabled) return false;
-    }
+    if (!isRoot && Canvas::HasDisabledCanvas(object)) return false;
     // By index, without a copy; a visit changes no tree.
     const std::vector<Transform*>& children = object.transform().Children();
     for (size_t i = children.size(); i > 0; --i) {
@@ -79,6 +71,8 @@ bool IsRaycastTarget(const GameObject& object) {
     for (const auto& component : object.Components()) {
         if (!component->IsEnabled()) continue;
         const Component& c = *component;
+        // Every widget has one, and it is none of the kinds below: told apart with one question instead of five.
+        if (c.As<RectTransform>() != nullptr) continue;
         if (const auto* image = c.As<Image>(); image != nullptr && image->raycastTarget) return true;
         if (const auto* text = c.As<Text>(); text != nullptr && text->raycastTarget) return true;
         if (IsHandler(c)) return true;
@@ -197,13 +191,16 @@ void UISystem::LayoutAll() {
 void UISystem::PlaceRootCanvases() {
     const Screen& screen = scene().screen;
     const std::vector<Canvas*>& roots = RootCanvases();
-    // A placement takes the screen and settings of its time, so while the screen, the settings and the roots are
-    // those of the last full check, every root canvas's rectangle inputs are as placed, and only the Transform of
-    // a canvas over the screen can have moved (a world-space canvas's placement has none).
+    // While the screen is the one of the last full check and nothing _canvasChanges counts happened since, every
+    // root canvas's placement is the one that check saw: its rectangle inputs are as they are now, and only the
+    // Transform of a canvas over the screen can have left the place kept in _overlayRoots (a world-space canvas's
+    // placement has none). One that did is placed again, which sends the next pass to a full check.
     const CanvasCheck now{screen.width, screen.height, _canvasChanges};
     if (now == _canvasCheck) {
-        for (Canvas* canvas : _overlayRoots) {
-            if (!canvas->TransformAsPlaced()) canvas->PlaceIfChanged(screen);
+        for (const OverlayRoot& root : _overlayRoots) {
+            const Transform& own = *root.transform;
+            if (!(root.position == own.Position() && root.rotation == own.Rotation() && root.scale == own.LossyScale()))
+                root.canvas->PlaceIfChanged(screen);
         }
         return;
     }
@@ -211,9 +208,11 @@ void UISystem::PlaceRootCanvases() {
     _overlayRoots.clear();
     for (Canvas* canvas : roots) {
         canvas->PlaceIfChanged(screen);
-        if (canvas->Mode() == RenderMode::ScreenSpaceOverlay) _overlayRoots.push_back(canvas);
+        if (canvas->Mode() != RenderMode::ScreenSpaceOverlay) continue;
+        const Canvas::Placement& placed = canvas->_placed;
+        _overlayRoots.push_back({canvas, &canvas->transform(), placed.position, placed.rotation, placed.scale});
     }
-    _canvasCheck = now;
+    _canvasCheck = {screen.width, screen.height, _canvasChanges};
 }
 
 void UISystem::ForEachDrawItem(const std::function<void(const UIDrawItem&)>& visit) {

@@ -109,8 +109,8 @@ private:
     std::vector<Canvas*> _canvases;    ///< in the order they woke
     mutable std::vector<Canvas*> _roots;  ///< RootCanvases' list
     mutable uint64_t _rootsFoundAt = 0;   ///< the scene's hierarchy version then; 0 when it must be found again
-    /// Counts the changes that may move a root canvas other than by its Transform: a canvas added or removed,
-    /// another list of roots, a setting written.
+    /// Counts what may leave a root canvas's placement other than the last full check found it, its Transform
+    /// aside: a canvas added or removed, another list of roots, a setting written, a canvas placed.
     mutable uint64_t _canvasChanges = 0;
     /// What every root canvas was last checked against in full: the screen's size and _canvasChanges.
     struct CanvasCheck {
@@ -120,7 +120,16 @@ private:
         bool operator==(const CanvasCheck&) const = default;
     };
     CanvasCheck _canvasCheck;
-    std::vector<Canvas*> _overlayRoots; ///< the roots drawn over the screen, at the last full check
+    /// A root canvas drawn over the screen and where the last full check left its Transform: the values its
+    /// placement holds, kept here so that the checks in between read no line of the canvas.
+    struct OverlayRoot {
+        Canvas* canvas = nullptr;
+        const Transform* transform = nullptr;
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{0.0f};
+    };
+    std::vector<OverlayRoot> _overlayRoots; ///< as at the last full check
     std::vector<Joystick*> _joysticks; ///< enabled joysticks, in the order they were enabled
     std::vector<Slider*> _sliders;     ///< in the order they woke
     std::vector<RectTransform*> _dirtyRects; ///< widgets marked for layout, each once
