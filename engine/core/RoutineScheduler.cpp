@@ -17,6 +17,7 @@ constexpr size_t ExpectedRoutines = 256;
 
 RoutineScheduler::RoutineScheduler(const Time& time) : _time(time) {
     _entries.reserve(ExpectedRoutines);
+    _waits.reserve(ExpectedRoutines);
     _spareEntries.reserve(ExpectedRoutines);
 }
 
@@ -38,9 +39,10 @@ Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
         fresh = std::move(_spareEntries.back());
         _spareEntries.pop_back();
     }
-    *fresh = Entry{++_lastId, &owner, handle};
+    *fresh = Entry{++_lastId, &owner, handle, _entries.size()};
     ++_waiting[static_cast<size_t>(RoutineWait::None)];
     _entries.push_back(std::move(fresh));
+    _waits.push_back({RoutineWait::None, true, 0, 0, 0.0, &owner});
     const uint64_t id = _entries.back()->id;
     // Resume through a stable pointer: the routine may start further routines, growing the list.
     Entry* entry = _entries.back().get();
@@ -60,17 +62,22 @@ void RoutineScheduler::Stop(Coroutine coroutine) {
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (auto& entry : _entries) {
-        if (entry->owner != &owner || entry->stopped) continue;
-        entry->stopped = true;
-        if (!entry->running) Finish(*entry);
+    // Only a live routine can be one not yet stopped: a stopped one is finished, or ends when it suspends.
+    for (size_t i = 0; i < _waits.size(); ++i) {
+        if (_waits[i].owner != &owner || !_waits[i].live) continue;
+        Entry& entry = *_entries[i];
+        if (entry.stopped) continue;
+        entry.stopped = true;
+        if (!entry.running) Finish(entry);
     }
 }
 
 void RoutineScheduler::Finish(Entry& entry) {
     entry.stopped = true;
+    Wait& wait = _waits[entry.slot];
+    wait.live = false;
     if (entry.handle) {
-        --_waiting[static_cast<size_t>(entry.wait)];
+        --_waiting[static_cast<size_t>(wait.wait)];
         entry.handle.destroy();
         entry.handle = {};
         _anyEnded = true;
@@ -78,9 +85,10 @@ void RoutineScheduler::Finish(Entry& entry) {
 }
 
 void RoutineScheduler::SetWait(Entry& entry, RoutineWait wait) {
-    --_waiting[static_cast<size_t>(entry.wait)];
+    Wait& kept = _waits[entry.slot];
+    --_waiting[static_cast<size_t>(kept.wait)];
     ++_waiting[static_cast<size_t>(wait)];
-    entry.wait = wait;
+    kept.wait = wait;
 }
 
 void RoutineScheduler::Resume(Entry& entry) {
@@ -107,9 +115,10 @@ void RoutineScheduler::Resume(Entry& entry) {
         return;
     }
     SetWait(entry, promise.wait);
-    entry.resumeTime = promise.resumeTime;
-    entry.resumeFrame = promise.resumeFrame;
-    entry.resumeFixedStep = promise.resumeFixedStep;
+    Wait& kept = _waits[entry.slot];
+    kept.resumeTime = promise.resumeTime;
+    kept.resumeFrame = promise.resumeFrame;
+    kept.resumeFixedStep = promise.resumeFixedStep;
 }
 
 void RoutineScheduler::ResumeWhere(RoutineWait wait) {
@@ -117,21 +126,23 @@ void RoutineScheduler::ResumeWhere(RoutineWait wait) {
     if (_waiting[static_cast<size_t>(wait)] == 0) return;
     ++_passDepth;
     // Routines started during the pass already ran to their first wait; they are not resumed again.
+    // A live routine is neither stopped nor ended (see Wait::live); by index, as a resumed routine may start
+    // others and so grow both lists.
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
-        Entry& entry = *_entries[i];
-        if (entry.stopped || !entry.handle || entry.wait != wait) continue;
+        const Wait& kept = _waits[i];
+        if (!kept.live || kept.wait != wait) continue;
         bool due = false;
         switch (wait) {
         case RoutineWait::Seconds:
-            due = _time.frameCount >= entry.resumeFrame && static_cast<double>(_time.time) >= entry.resumeTime;
+            due = _time.frameCount >= kept.resumeFrame && static_cast<double>(_time.time) >= kept.resumeTime;
             break;
-        case RoutineWait::NextFrame: due = _time.frameCount >= entry.resumeFrame; break;
-        case RoutineWait::EndOfFrame: due = _time.frameCount >= entry.resumeFrame; break;
-        case RoutineWait::FixedUpdate: due = _time.fixedStepCount >= entry.resumeFixedStep; break;
+        case RoutineWait::NextFrame: due = _time.frameCount >= kept.resumeFrame; break;
+        case RoutineWait::EndOfFrame: due = _time.frameCount >= kept.resumeFrame; break;
+        case RoutineWait::FixedUpdate: due = _time.fixedStepCount >= kept.resumeFixedStep; break;
         case RoutineWait::None: break;
         }
-        if (due) Resume(entry);
+        if (due) Resume(*_entries[i]);
     }
     --_passDepth;
     if (_passDepth == 0) Compact();
@@ -141,16 +152,22 @@ void RoutineScheduler::Compact() {
     // Only ended routines leave the list, so without one there is nothing to move.
     if (!_anyEnded) return;
     _anyEnded = false;
-    // Stable: routines resume in the order they were started.
-    auto kept = _entries.begin();
-    for (auto& entry : _entries) {
-        if (entry->handle) {
-            *kept++ = std::move(entry);
+    // Stable: routines resume in the order they were started. Both lists move together.
+    size_t kept = 0;
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        if (_entries[i]->handle) {
+            if (kept != i) {
+                _waits[kept] = _waits[i];
+                _entries[kept] = std::move(_entries[i]);
+                _entries[kept]->slot = kept;
+            }
+            ++kept;
         } else {
-            _spareEntries.push_back(std::move(entry));
+            _spareEntries.push_back(std::move(_entries[i]));
         }
     }
-    _entries.erase(kept, _entries.end());
+    _entries.resize(kept);
+    _waits.resize(kept);
 }
 
 void RoutineScheduler::ResumeAfterFixedStep() { ResumeWhere(RoutineWait::FixedUpdate); }

@@ -40,13 +40,20 @@ private:
         uint64_t id;
         const Component* owner;
         Routine::Handle handle;
-        // The routine's wait and when it ends, copied here so passes need not open the routine.
-        RoutineWait wait = RoutineWait::None;
-        double resumeTime = 0.0;
-        int64_t resumeFrame = 0;
-        int64_t resumeFixedStep = 0;
+        size_t slot = 0; // its place in _entries and _waits
         bool running = false;
         bool stopped = false;
+    };
+    /// What a pass asks of a routine, one after the other in a list beside the entries, so that a pass reads
+    /// one short run of memory and opens only the entries it resumes: the routine's wait and when it ends
+    /// (copied from the routine), and whether it still runs.
+    struct Wait {
+        RoutineWait wait = RoutineWait::None;
+        bool live = false; // neither stopped nor ended
+        int64_t resumeFrame = 0;
+        int64_t resumeFixedStep = 0;
+        double resumeTime = 0.0;
+        const Component* owner = nullptr;
     };
 
     void Resume(Entry& entry);
@@ -58,6 +65,7 @@ private:
 
     const Time& _time;
     std::vector<std::unique_ptr<Entry>> _entries;
+    std::vector<Wait> _waits; ///< one a routine of _entries, in the same order
     std::vector<std::unique_ptr<Entry>> _spareEntries; ///< of ended routines, for reuse
     uint64_t _lastId = 0;
     int _passDepth = 0;
