@@ -11,24 +11,45 @@
 
 namespace engine {
 
+void Slider::SetRange(float minValue, float maxValue) {
+    _minValue = minValue;
+    _maxValue = maxValue;
+    Changed();
+}
+
+void Slider::SetFillRect(RectTransform* fill) {
+    _fillRect = fill;
+    Changed();
+}
+
+void Slider::SetHandleRect(RectTransform* handle) {
+    _handleRect = handle;
+    Changed();
+}
+
+void Slider::Changed() {
+    if (_system != nullptr) ++_system->_sliderChanges;
+}
+
 void Slider::SetValue(float value) {
-    const float low = std::min(minValue, maxValue);
-    const float high = std::max(minValue, maxValue);
-    const float clamped = std::isnan(value) ? minValue : std::clamp(value, low, high);
+    const float low = std::min(_minValue, _maxValue);
+    const float high = std::max(_minValue, _maxValue);
+    const float clamped = std::isnan(value) ? _minValue : std::clamp(value, low, high);
     if (clamped == _value) return;
     _value = clamped;
+    Changed();
     UpdateVisuals();
     onValueChanged.Invoke(_value);
 }
 
 float Slider::NormalizedValue() const {
-    const float range = maxValue - minValue;
+    const float range = _maxValue - _minValue;
     if (std::abs(range) < 1e-12f) return 0.0f;
-    return Clamp01((_value - minValue) / range);
+    return Clamp01((_value - _minValue) / range);
 }
 
 void Slider::SetNormalizedValue(float fraction) {
-    SetValue(minValue + (maxValue - minValue) * (std::isnan(fraction) ? 0.0f : Clamp01(fraction)));
+    SetValue(_minValue + (_maxValue - _minValue) * (std::isnan(fraction) ? 0.0f : Clamp01(fraction)));
 }
 
 bool Slider::IsInteractable() const {
@@ -41,6 +62,7 @@ void Slider::Awake() {
     _system = &UISystem::Of(scene());
     _system->AddSlider(*this);
     _drawnOnce = false; // set before the system counted anchor writes
+    Changed();
 }
 
 void Slider::OnDestroy() {
@@ -50,8 +72,8 @@ void Slider::OnDestroy() {
 
 void Slider::UpdateVisuals() {
     const float fraction = NormalizedValue();
-    RectTransform* fill = fillRect.Get();
-    RectTransform* handle = handleRect.Get();
+    RectTransform* fill = _fillRect.Get();
+    RectTransform* handle = _handleRect.Get();
     // No anchor anywhere was written since the last call (nor a widget made or removed), and the value's fraction
     // and the parts are the same: the writes below would find every anchor as they set it.
     const uint64_t anchorWrites = _system != nullptr ? _system->_anchorWrites : 0;

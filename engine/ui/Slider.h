@@ -11,21 +11,28 @@ namespace engine {
 class RectTransform;
 class UISystem;
 
-/// A bar showing a value between minValue and maxValue, left to right. It drives the anchors of its fill
+/// A bar showing a value between its least and greatest value, left to right. It drives the anchors of its fill
 /// (the x of its upper anchor) and handle (the x of both anchors) from the value; when interactable, pressing
-/// or dragging on it sets the value from the pointer. The UISystem refreshes the anchors in every layout pass
-/// where they may differ from the value's: the value, the range, the parts or some widget's anchors changed.
+/// or dragging on it sets the value from the pointer. The UISystem refreshes the anchors in the layout passes
+/// where they may differ from the value's: a slider's value, range or parts, or some widget's anchors, changed.
 class Slider : public Component {
 public:
-    float minValue = 0.0f;
-    float maxValue = 1.0f;
     bool interactable = true;
-    Ref<RectTransform> fillRect;   ///< optional: stretched from the left to the value
-    Ref<RectTransform> handleRect; ///< optional: placed at the value
-    Event<float> onValueChanged;   ///< raised with the new value when it changes
+    Event<float> onValueChanged; ///< raised with the new value when it changes
+
+    float MinValue() const { return _minValue; }
+    float MaxValue() const { return _maxValue; }
+    /// Sets the least and greatest value (0 and 1 unless set); the value stays as it is until next set.
+    void SetRange(float minValue, float maxValue);
+    /// Optional: stretched from the left to the value.
+    RectTransform* FillRect() const { return _fillRect.Get(); }
+    void SetFillRect(RectTransform* fill);
+    /// Optional: placed at the value.
+    RectTransform* HandleRect() const { return _handleRect.Get(); }
+    void SetHandleRect(RectTransform* handle);
 
     float Value() const { return _value; }
-    /// Sets the value, clamped to [minValue, maxValue] (NaN gives minValue); raises onValueChanged on a change.
+    /// Sets the value, clamped to the range (NaN gives the least value); raises onValueChanged on a change.
     void SetValue(float value);
     /// The value as a fraction of the range, in [0, 1] (0 when the range is empty).
     float NormalizedValue() const;
@@ -51,6 +58,13 @@ private:
         bool operator==(const Drawn&) const = default;
     };
 
+    /// Tells the UISystem that a value, range or part of a slider changed, for its next pass to look.
+    void Changed();
+
+    float _minValue = 0.0f;
+    float _maxValue = 1.0f;
+    Ref<RectTransform> _fillRect;
+    Ref<RectTransform> _handleRect;
     float _value = 0.0f;
     UISystem* _system = nullptr; // set at set-up
     bool _drawnOnce = false;

@@ -176,9 +176,12 @@ const std::vector<Canvas*>& UISystem::CanvasesInDrawOrder() const {
 void UISystem::LayoutAll() {
     PlaceRootCanvases();
     // A slider's anchors are set before its fill and handle are laid out; a value or range that did not
-    // change marks nothing.
-    for (Slider* slider : _sliders)
-        slider->UpdateVisuals();
+    // change marks nothing, and while no slider and no anchor changed since the last refresh none is looked at.
+    if (SliderCheck{_sliderChanges, _anchorWrites} != _sliderCheck) {
+        for (Slider* slider : _sliders)
+            slider->UpdateVisuals();
+        _sliderCheck = {_sliderChanges, _anchorWrites};
+    }
     // By index: a widget whose rectangle changed marks the widgets inside it, which join this pass.
     for (size_t i = 0; i < _dirtyRects.size(); ++i) {
         const RectTransform* rect = _dirtyRects[i];

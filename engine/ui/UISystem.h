@@ -136,6 +136,15 @@ private:
     /// Counts the anchors written with a new value and the widgets set up or removed, so that a slider can
     /// tell that its parts' anchors are as it left them.
     uint64_t _anchorWrites = 0;
+    uint64_t _sliderChanges = 0; ///< counts the sliders set up and their values, ranges and parts changed
+    /// The two counts just after the sliders were last refreshed: while both stand, each slider's anchors are
+    /// as it left them.
+    struct SliderCheck {
+        uint64_t sliderChanges = ~uint64_t{0};
+        uint64_t anchorWrites = ~uint64_t{0};
+        bool operator==(const SliderCheck&) const = default;
+    };
+    SliderCheck _sliderCheck;
     mutable std::vector<Canvas*> _drawOrder; ///< CanvasesInDrawOrder's list
     // Copies taken while input is dispatched, kept so that a steady frame allocates nothing.
     std::vector<Capture> _lostCaptures;

@@ -75,7 +75,7 @@ void BuildBoatBlock(engine::Scene& scene, engine::RectTransform& panel, const Ga
                                            engine::Color(0.95f, 0.65f, 0.15f, 1.0f), "bar");
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
     slider.interactable = false;
-    slider.fillRect = fill.gameObject().GetComponent<engine::RectTransform>();
+    slider.SetFillRect(fill.gameObject().GetComponent<engine::RectTransform>());
     engine::Text& progress = widgets::Label(scene, &track.transform(), "Progress text", Placement::Fill(), "", 32.0f,
                                             engine::Color::White());
 

@@ -61,7 +61,7 @@ void BuildStore(engine::Scene& scene, engine::RectTransform& panel, const GameCo
                                            engine::Color(0.45f, 0.85f, 0.4f, 1.0f), "bar");
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
     slider.interactable = false;
-    slider.fillRect = fill.gameObject().GetComponent<engine::RectTransform>();
+    slider.SetFillRect(fill.gameObject().GetComponent<engine::RectTransform>());
     const widgets::ButtonParts collect = widgets::PressButton(
         scene, area, "Collect", Placement::At({1.0f, 0.5f}, {-30.0f, 0.0f}, {300.0f, 130.0f}), colors::Collect,
         "Collect", 50.0f);

@@ -52,10 +52,9 @@ engine::Slider& AddSlider(engine::Scene& scene, engine::RectTransform& row, floa
                                            Placement::At({0.0f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}),
                                            engine::Color::White(), "knob");
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
-    slider.minValue = low;
-    slider.maxValue = high;
-    slider.fillRect = fill.gameObject().GetComponent<engine::RectTransform>();
-    slider.handleRect = knob.gameObject().GetComponent<engine::RectTransform>();
+    slider.SetRange(low, high);
+    slider.SetFillRect(fill.gameObject().GetComponent<engine::RectTransform>());
+    slider.SetHandleRect(knob.gameObject().GetComponent<engine::RectTransform>());
     value = &widgets::Label(scene, &row.transform(), "Value", Placement::At({1.0f, 0.5f}, {-24.0f, 0.0f}, {120.0f, 70.0f}),
                             "", 38.0f, engine::Color::White(), engine::TextAlignment::Right);
     return slider;

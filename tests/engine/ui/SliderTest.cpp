@@ -20,21 +20,22 @@ struct SliderScene : uitest::UiTestScene {
         fill = &MakeWidget(area, "fill", {0, 0}, {0, 0});
         fill->Set({0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
         fill->gameObject().AddComponent<engine::Image>();
-        slider->fillRect = fill;
+        slider->SetFillRect(fill);
         slider->onValueChanged.Add([this](float value) { changes.push_back(value); });
+        spare = &MakeWidget(area, "spare", {0, 0}, {0, 0});
     }
 
     engine::Canvas& canvas = MakeCanvas("farm panel");
     engine::Slider* slider = nullptr;
     engine::RectTransform* fill = nullptr;
+    engine::RectTransform* spare = nullptr; // a widget that may take the fill's place
     std::vector<float> changes;
 };
 
 class Slider : public testing::Test, protected SliderScene {};
 
 TEST_F(Slider, ValueIsClampedToItsRangeAndDrivesTheFill) {
-    slider->minValue = 0.0f;
-    slider->maxValue = 90.0f;
+    slider->SetRange(0.0f, 90.0f);
     const struct {
         float set;
         float value;
@@ -75,15 +76,15 @@ TEST_F(Slider, EveryLayoutPassBringsTheFillToTheValueWhateverMovedIt) {
         float fraction;
     } cases[] = {
         {"its anchors written elsewhere", [](SliderScene& t) { t.fill->SetAnchorMax({0.9f, 1.0f}); }, 0.5f},
-        {"the range widened", [](SliderScene& t) { t.slider->maxValue = 4.0f; }, 0.125f},
+        {"the range widened", [](SliderScene& t) { t.slider->SetRange(0.0f, 4.0f); }, 0.125f},
         {"another fill",
-         [](SliderScene& t) { t.slider->fillRect = &t.MakeWidget(t.slider->gameObject(), "spare", {0, 0}, {0, 0}); },
+         [](SliderScene& t) { t.slider->SetFillRect(t.spare); },
          0.5f},
         {"a fill made anew in the place of one removed",
          [](SliderScene& t) {
              t.scene.Destroy(t.fill->gameObject());
              t.scene.Tick(Dt);
-             t.slider->fillRect = &t.MakeWidget(t.slider->gameObject(), "new fill", {0, 0}, {0, 0});
+             t.slider->SetFillRect(&t.MakeWidget(t.slider->gameObject(), "new fill", {0, 0}, {0, 0}));
          },
          0.5f},
         {"a fill on a sleeping object, whose anchors are then written",
@@ -91,7 +92,7 @@ TEST_F(Slider, EveryLayoutPassBringsTheFillToTheValueWhateverMovedIt) {
              engine::GameObject& drawer = t.scene.CreateGameObject("drawer", &t.slider->transform());
              drawer.SetActive(false);
              engine::RectTransform& asleep = t.MakeWidget(drawer, "asleep", {0, 0}, {0, 0});
-             t.slider->fillRect = &asleep;
+             t.slider->SetFillRect(&asleep);
              t.scene.Tick(Dt);
              asleep.SetAnchorMax({0.9f, 1.0f});
          },
@@ -106,7 +107,7 @@ TEST_F(Slider, EveryLayoutPassBringsTheFillToTheValueWhateverMovedIt) {
 
         c.change(t);
         t.scene.Tick(Dt);
-        engine::RectTransform* shown = t.slider->fillRect.Get();
+        engine::RectTransform* shown = t.slider->FillRect();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->AnchorMin().x, 0.0f);
         EXPECT_EQ(shown->AnchorMax().x, c.fraction);
