@@ -25,6 +25,11 @@ void Canvas::SetMatchWidthOrHeight(float match) {
     SettingsWritten();
 }
 
+void Canvas::SetModal(bool modal) {
+    _modal = modal;
+    SettingsWritten();
+}
+
 void Canvas::SettingsWritten() {
     if (_system != nullptr) ++_system->_canvasChanges;
 }

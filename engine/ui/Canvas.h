@@ -29,9 +29,11 @@ public:
     /// Pressed by the gamepad's cancel button while this canvas is the shown modal one (a close button).
     Ref<Button> cancelButton;
     int sortingOrder = 0; ///< root canvases are drawn in ascending order; higher is on top
+
     /// A modal root canvas (a screen over the game): while it is shown, keys and the gamepad move
     /// between its buttons instead of steering joysticks.
-    bool modal = false;
+    bool IsModal() const { return _modal; }
+    void SetModal(bool modal);
 
     // The settings the canvas rectangle is worked out from. Set through these, so that a layout pass can tell
     // from one number that none of them changed.
@@ -102,6 +104,7 @@ private:
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     Vector2 _referenceResolution{1080.0f, 1920.0f};
     float _matchWidthOrHeight = 0.5f;
+    bool _modal = false;
     UISystem* _system = nullptr; // set at set-up
     bool _everPlaced = false;
     Placement _placed;

@@ -308,9 +308,18 @@ void UISystem::EndCapture(int pointerId) {
 }
 
 Canvas* UISystem::TopModalCanvas() const {
+    // Asked every frame: the modal roots are listed again only when the roots or a setting changed.
+    const std::vector<Canvas*>& roots = RootCanvases();
+    if (_modalRootsAt != _canvasChanges) {
+        _modalRoots.clear();
+        for (Canvas* canvas : roots) {
+            if (canvas->IsModal()) _modalRoots.push_back(canvas);
+        }
+        _modalRootsAt = _canvasChanges;
+    }
     Canvas* top = nullptr;
-    for (Canvas* canvas : RootCanvases()) {
-        if (!canvas->modal || !canvas->IsShown()) continue;
+    for (Canvas* canvas : _modalRoots) {
+        if (!canvas->IsShown()) continue;
         if (top == nullptr || canvas->sortingOrder >= top->sortingOrder) top = canvas;
     }
     return top;

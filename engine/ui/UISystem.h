@@ -120,6 +120,8 @@ private:
         bool operator==(const CanvasCheck&) const = default;
     };
     CanvasCheck _canvasCheck;
+    mutable std::vector<Canvas*> _modalRoots; ///< the modal roots, in the order of the roots
+    mutable uint64_t _modalRootsAt = ~uint64_t{0}; ///< _canvasChanges when they were listed
     /// A root canvas drawn over the screen and where the last full check left its Transform: the values its
     /// placement holds, kept here so that the checks in between read no line of the canvas.
     struct OverlayRoot {

@@ -58,7 +58,7 @@ ShopScreen BuildShopScreen(engine::Scene& scene, const std::string& name, const 
         widgets::PressButton(scene, &panel.transform(), "Close button",
                              Placement::At({0.5f, 0.0f}, {0.0f, 25.0f}, {360.0f, 100.0f}), colors::Close, "Close", 46.0f);
     // Over the game the keys and the gamepad work the screen, and the gamepad's back button closes it.
-    canvas.modal = true;
+    canvas.SetModal(true);
     canvas.cancelButton = cross.button;
     canvas.SetEnabled(false);
     return {&canvas, panel.gameObject().GetComponent<engine::RectTransform>(), cross.button, bottom.button, &layout};

@@ -28,7 +28,7 @@ struct NavigationRig : uitest::UiTestScene {
 
     NavigationRig() {
         stick.gameObject().AddComponent<engine::Image>();
-        screen.modal = true;
+        screen.SetModal(true);
         screen.cancelButton = &close;
         close.onClick.Add([this] { screen.SetEnabled(false); });
         screen.SetEnabled(false);

@@ -289,7 +289,7 @@ TEST_F(UISystem, DrawListFollowsSortingAndHierarchyWithGroupAlpha) {
 TEST_F(UISystem, ACanvasMovedIntoAnotherIsARootNoMoreUntilMovedOut) {
     auto& hud = MakeCanvas("hud", 0);
     auto& popup = MakeCanvas("popup", 1);
-    popup.modal = true;
+    popup.SetModal(true);
     scene.Tick(Dt);
     EXPECT_EQ(ui.CanvasesInDrawOrder(), (std::vector<engine::Canvas*>{&hud, &popup}));
     EXPECT_EQ(ui.TopModalCanvas(), &popup);
@@ -422,4 +422,21 @@ TEST_F(UISystem, ACanvasMadeOrTurnedToTheScreenAfterTheFirstFramesIsPlacedByTheN
         EXPECT_EQ(canvas->transform().Position(), engine::Vector3(270, 480, 0));
         EXPECT_EQ(canvas->transform().LossyScale(), engine::Vector3(0.5f));
     }
+}
+
+TEST_F(UISystem, TheTopModalCanvasFollowsWhichCanvasesAreModalAndShown) {
+    MakeCanvas("hud", 0);
+    auto& shop = MakeCanvas("shop", 1);
+    auto& settings = MakeCanvas("settings", 2);
+    scene.Tick(Dt);
+    EXPECT_EQ(ui.TopModalCanvas(), nullptr);
+    shop.SetModal(true);
+    EXPECT_EQ(ui.TopModalCanvas(), &shop);
+    settings.SetModal(true);
+    EXPECT_EQ(ui.TopModalCanvas(), &settings) << "drawn on top";
+    settings.SetEnabled(false);
+    scene.Tick(Dt);
+    EXPECT_EQ(ui.TopModalCanvas(), &shop);
+    shop.SetModal(false);
+    EXPECT_EQ(ui.TopModalCanvas(), nullptr);
 }
