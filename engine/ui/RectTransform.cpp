@@ -55,9 +55,12 @@ void RectTransform::Write(Vector2& field, Vector2 value) {
         _rectKeptAt = 0;
         ForgetRectsInside(gameObject());
     }
-    if (&field == &_anchorMin || &field == &_anchorMax) {
-        // Before set-up, and after removal, a slider may still hold this widget: its system hears of it all the same.
-        if (UISystem* system = _system != nullptr ? _system : scene().GetSystem<UISystem>()) ++system->_anchorWrites;
+    const bool anchor = &field == &_anchorMin || &field == &_anchorMax;
+    if (anchor || &field == &_sizeDelta) {
+        // Before set-up, and after removal, a slider or a fitter may still hold this widget: its system hears of it
+        // all the same.
+        if (UISystem* system = _system != nullptr ? _system : scene().GetSystem<UISystem>())
+            ++(anchor ? system->_anchorWrites : system->_sizeWrites);
     }
     MarkDirty();
 }

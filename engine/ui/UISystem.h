@@ -73,6 +73,10 @@ public:
     /// The button the keyboard or gamepad has selected, while its selection is to be shown; else null.
     Button* HighlightedButton() const { return _navigator.Highlighted(); }
 
+    /// Counts the widget sizes (size deltas) written with a new value: while it stands, no widget's size delta
+    /// changed, for a component that follows one without reading it every frame.
+    uint64_t SizeWrites() const { return _sizeWrites; }
+
 private:
     friend class Canvas;
     friend class Joystick;
@@ -138,6 +142,7 @@ private:
     /// Counts the anchors written with a new value and the widgets set up or removed, so that a slider can
     /// tell that its parts' anchors are as it left them.
     uint64_t _anchorWrites = 0;
+    uint64_t _sizeWrites = 0; ///< see SizeWrites
     uint64_t _sliderChanges = 0; ///< counts the sliders set up and their values, ranges and parts changed
     /// The two counts just after the sliders were last refreshed: while both stand, each slider's anchors are
     /// as it left them.

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 #include <algorithm>
 
@@ -11,12 +12,24 @@ namespace game {
 
 void PanelFitter::Start() {
     _panel = GetComponent<engine::RectTransform>();
+    _ui = scene().GetSystem<engine::UISystem>();
     Fit();
 }
 
 void PanelFitter::Update() {
+    if (_fitted && _ui != nullptr && _ui->SizeWrites() == _fittedAtSizeWrites && scene().screen.width == _fittedWidth &&
+        scene().screen.height == _fittedHeight) {
+        return;
+    }
+    if (NeedsFit()) Fit();
+    // A fit that found no canvas leaves the panel to be looked at again next frame.
+    _fitted = !NeedsFit();
+    if (_ui != nullptr) _fittedAtSizeWrites = _ui->SizeWrites();
+}
+
+bool PanelFitter::NeedsFit() const {
     const bool resized = _panel != nullptr && _panel->SizeDelta() != _fittedSize;
-    if (resized || scene().screen.width != _fittedWidth || scene().screen.height != _fittedHeight) Fit();
+    return resized || scene().screen.width != _fittedWidth || scene().screen.height != _fittedHeight;
 }
 
 void PanelFitter::Fit() {

@@ -3,9 +3,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
+
 namespace engine {
 class RectTransform;
-}
+class UISystem;
+} // namespace engine
 
 namespace game {
 
@@ -23,10 +26,18 @@ public:
 private:
     void Fit();
 
+    /// True when the panel's size or the screen's is not the one last fitted to.
+    bool NeedsFit() const;
+
     engine::RectTransform* _panel = nullptr; ///< found at the start
     int _fittedWidth = -1;
     int _fittedHeight = -1;
     engine::Vector2 _fittedSize{-1.0f};
+    // The scene's UISystem, found at the start, and its count of size writes when the last look found the panel
+    // fitted: while that count stands and the screen is the one fitted to, the panel's size is not read again.
+    const engine::UISystem* _ui = nullptr;
+    uint64_t _fittedAtSizeWrites = 0;
+    bool _fitted = false;
 };
 
 } // namespace game
