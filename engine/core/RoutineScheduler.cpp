@@ -18,6 +18,7 @@ constexpr size_t ExpectedRoutines = 256;
 RoutineScheduler::RoutineScheduler(const Time& time) : _time(time) {
     _entries.reserve(ExpectedRoutines);
     _waits.reserve(ExpectedRoutines);
+    _owners.reserve(ExpectedRoutines);
     _spareEntries.reserve(ExpectedRoutines);
 }
 
@@ -42,7 +43,8 @@ Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
     *fresh = Entry{++_lastId, &owner, handle, _entries.size()};
     ++_waiting[static_cast<size_t>(RoutineWait::None)];
     _entries.push_back(std::move(fresh));
-    _waits.push_back({RoutineWait::None, true, 0, 0, 0.0, &owner});
+    _waits.push_back({RoutineWait::None, true, 0, 0, 0.0});
+    _owners.push_back(&owner);
     const uint64_t id = _entries.back()->id;
     // Resume through a stable pointer: the routine may start further routines, growing the list.
     Entry* entry = _entries.back().get();
@@ -63,8 +65,8 @@ void RoutineScheduler::Stop(Coroutine coroutine) {
 
 void RoutineScheduler::StopAll(const Component& owner) {
     // Only a live routine can be one not yet stopped: a stopped one is finished, or ends when it suspends.
-    for (size_t i = 0; i < _waits.size(); ++i) {
-        if (_waits[i].owner != &owner || !_waits[i].live) continue;
+    for (size_t i = 0; i < _owners.size(); ++i) {
+        if (_owners[i] != &owner || !_waits[i].live) continue;
         Entry& entry = *_entries[i];
         if (entry.stopped) continue;
         entry.stopped = true;
@@ -158,6 +160,7 @@ void RoutineScheduler::Compact() {
         if (_entries[i]->handle) {
             if (kept != i) {
                 _waits[kept] = _waits[i];
+                _owners[kept] = _owners[i];
                 _entries[kept] = std::move(_entries[i]);
                 _entries[kept]->slot = kept;
             }
@@ -168,6 +171,7 @@ void RoutineScheduler::Compact() {
     }
     _entries.resize(kept);
     _waits.resize(kept);
+    _owners.resize(kept);
 }
 
 void RoutineScheduler::ResumeAfterFixedStep() { ResumeWhere(RoutineWait::FixedUpdate); }

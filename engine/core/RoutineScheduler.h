@@ -53,7 +53,6 @@ private:
         int64_t resumeFrame = 0;
         int64_t resumeFixedStep = 0;
         double resumeTime = 0.0;
-        const Component* owner = nullptr;
     };
 
     void Resume(Entry& entry);
@@ -66,6 +65,9 @@ private:
     const Time& _time;
     std::vector<std::unique_ptr<Entry>> _entries;
     std::vector<Wait> _waits; ///< one a routine of _entries, in the same order
+    /// The routines' owners in the same order, apart: StopAll, asked whenever a component is disabled or
+    /// removed, reads only these.
+    std::vector<const Component*> _owners;
     std::vector<std::unique_ptr<Entry>> _spareEntries; ///< of ended routines, for reuse
     uint64_t _lastId = 0;
     int _passDepth = 0;

@@ -161,4 +161,19 @@ TEST_F(RoutineFixture, RoutinesEndingInEveryWayLeaveTheOthersWaitingForTheSamePo
     EXPECT_EQ(host.journal, (Journal{"forever", "frame 4", "end of frame 4", step, "forever"}));
 }
 
+// Ended routines leave the list and those after them move up; disabling a component must still end exactly its own.
+TEST_F(RoutineFixture, DisablingAComponentEndsItsRoutinesAfterOthersBeforeThemEnded) {
+    Host& other = scene.CreateGameObject("other").AddComponent<Host>();
+    host.StartCoroutine(host.Parent()); // ends at once, its child a frame later
+    other.StartCoroutine(other.Forever());
+    host.StartCoroutine(host.Forever());
+    Frames(2);
+    other.SetEnabled(false);
+    other.journal.clear();
+    host.journal.clear();
+    Frames(2);
+    EXPECT_TRUE(other.journal.empty());
+    EXPECT_EQ(host.journal, (Journal{"forever", "forever"}));
+}
+
 } // namespace
