@@ -38,13 +38,17 @@ template <class Runs, class Call>
 void GuardedEach(const std::vector<Component*>& components, size_t count, const char* what, Runs&& runs,
                  Call&& call) {
     // How many entries ahead the pass asks the memory for: in a big world the components are spread over more
-    // memory than the caches hold.
+    // memory than the caches hold. The component first; its object's first line (layer, activity and the start
+    // of the transform, which most phases read) once the component asked for earlier is likely at hand.
     constexpr size_t PrefetchAhead = 8;
+    constexpr size_t ObjectPrefetchAhead = 4;
     size_t i = 0;
     while (i < count) {
         try {
             for (; i < count; ++i) {
                 if (i + PrefetchAhead < count) __builtin_prefetch(components[i + PrefetchAhead]);
+                if (i + ObjectPrefetchAhead < count)
+                    __builtin_prefetch(&components[i + ObjectPrefetchAhead]->gameObject());
                 Component& component = *components[i];
                 if (runs(component)) call(component);
             }
