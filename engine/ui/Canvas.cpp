@@ -142,16 +142,20 @@ bool Canvas::PlacedAsBefore(const Screen& screen) const {
     // the defaults on both sides.
     const Placement& placed = _placed;
     if (placed.rectInputs != CurrentRectInputs(screen)) return false;
-    if (_renderMode != RenderMode::ScreenSpaceOverlay) return true;
+    return _renderMode != RenderMode::ScreenSpaceOverlay || TransformAsPlaced();
+}
+
+bool Canvas::TransformAsPlaced() const {
     const Transform& own = transform();
-    return placed.position == own.Position() && placed.rotation == own.Rotation() && placed.scale == own.LossyScale();
+    return _placed.position == own.Position() && _placed.rotation == own.Rotation() && _placed.scale == own.LossyScale();
 }
 
 void Canvas::PlaceIfChanged(const Screen& screen) {
     if (_everPlaced && PlacedAsBefore(screen)) return;
     PlaceOnScreen();
     _placed = CurrentPlacement(screen);
-    // The UISystem keeps a copy of where the overlay canvases were placed: a new placement sends it to look again.
+    // The UISystem checks only the overlay canvases' Transforms while nothing it counts changed: a new placement
+    // sends it to look at every root again.
     if (_system != nullptr) ++_system->_canvasChanges;
     const Rect rect = CanvasRect();
     if (!_everPlaced || rect != _placedRect) RectTransform::MarkChildren(gameObject());

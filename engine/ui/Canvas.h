@@ -95,6 +95,8 @@ private:
     void PlaceIfChanged(const Screen& screen);
     /// True when the placement is the one last placed, told field by field.
     bool PlacedAsBefore(const Screen& screen) const;
+    /// True when the Transform is where the last placement found it.
+    bool TransformAsPlaced() const;
     /// Puts an overlay root canvas's Transform at the screen centre, scaled by the scale factor.
     void PlaceOnScreen();
     Placement CurrentPlacement(const Screen& screen) const;

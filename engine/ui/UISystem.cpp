@@ -196,14 +196,12 @@ void UISystem::PlaceRootCanvases() {
     const std::vector<Canvas*>& roots = RootCanvases();
     // While the screen is the one of the last full check and nothing _canvasChanges counts happened since, every
     // root canvas's placement is the one that check saw: its rectangle inputs are as they are now, and only the
-    // Transform of a canvas over the screen can have left the place kept in _overlayRoots (a world-space canvas's
-    // placement has none). One that did is placed again, which sends the next pass to a full check.
+    // Transform of a canvas over the screen can have moved (a world-space canvas's placement has none). One that
+    // moved is placed again, which sends the next pass to a full check.
     const CanvasCheck now{screen.width, screen.height, _canvasChanges};
     if (now == _canvasCheck) {
-        for (const OverlayRoot& root : _overlayRoots) {
-            const Transform& own = *root.transform;
-            if (!(root.position == own.Position() && root.rotation == own.Rotation() && root.scale == own.LossyScale()))
-                root.canvas->PlaceIfChanged(screen);
+        for (Canvas* canvas : _overlayRoots) {
+            if (!canvas->TransformAsPlaced()) canvas->PlaceIfChanged(screen);
         }
         return;
     }
@@ -211,9 +209,7 @@ void UISystem::PlaceRootCanvases() {
     _overlayRoots.clear();
     for (Canvas* canvas : roots) {
         canvas->PlaceIfChanged(screen);
-        if (canvas->Mode() != RenderMode::ScreenSpaceOverlay) continue;
-        const Canvas::Placement& placed = canvas->_placed;
-        _overlayRoots.push_back({canvas, &canvas->transform(), placed.position, placed.rotation, placed.scale});
+        if (canvas->Mode() == RenderMode::ScreenSpaceOverlay) _overlayRoots.push_back(canvas);
     }
     _canvasCheck = {screen.width, screen.height, _canvasChanges};
 }

@@ -126,16 +126,7 @@ private:
     CanvasCheck _canvasCheck;
     mutable std::vector<Canvas*> _modalRoots; ///< the modal roots, in the order of the roots
     mutable uint64_t _modalRootsAt = ~uint64_t{0}; ///< _canvasChanges when they were listed
-    /// A root canvas drawn over the screen and where the last full check left its Transform: the values its
-    /// placement holds, kept here so that the checks in between read no line of the canvas.
-    struct OverlayRoot {
-        Canvas* canvas = nullptr;
-        const Transform* transform = nullptr;
-        Vector3 position{0.0f};
-        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        Vector3 scale{0.0f};
-    };
-    std::vector<OverlayRoot> _overlayRoots; ///< as at the last full check
+    std::vector<Canvas*> _overlayRoots; ///< the root canvases drawn over the screen, as at the last full check
     std::vector<Joystick*> _joysticks; ///< enabled joysticks, in the order they were enabled
     std::vector<Slider*> _sliders;     ///< in the order they woke
     std::vector<RectTransform*> _dirtyRects; ///< widgets marked for layout, each once
